@@ -1,0 +1,57 @@
+#pragma once
+
+#include "colour.h"
+#include "display.h"
+#include "tables.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tintavel {
+
+struct CalculatorState {
+    int SelectedBand = 0;              // 0 none, 1 to 3 the digit bands, 4 the multiplier band
+    std::string DigitText;             // the last digit pressed
+    std::optional<Colour> DigitColour; // its colour, once a digit has been pressed
+    std::string ValueText;             // the chosen bands' digits, in band order
+    int BandChosen1 = 0;
+    int BandChosen2 = 0;
+    int BandChosen3 = 0;
+};
+
+// The result text for a value and an option, or nothing when the option does not
+// show an incomplete value. Exact and independent of the process locale.
+std::optional<std::string> resultText(std::string_view valueText, const MultiplierOption& option);
+
+// The click handlers of the window, without the window.
+class Calculator {
+public:
+    explicit Calculator(Display& display) : display_(display) {}
+
+    const CalculatorState& state() const { return state_; }
+
+    void Button1Click() { state_.SelectedBand = 1; }
+    void Button2Click() { state_.SelectedBand = 2; }
+    void Button3Click() { state_.SelectedBand = 3; }
+    void Button4Click();
+
+    // A digit button was pressed; its caption tells the digit.
+    void ButtonClick(std::string_view senderCaption);
+
+    void RadioButton1Click() { chooseOption(0); }
+    void RadioButton2Click() { chooseOption(1); }
+    void RadioButton3Click() { chooseOption(2); }
+    void RadioButton4Click() { chooseOption(3); }
+
+    // Index into MultiplierOptions.
+    void chooseOption(std::size_t index);
+
+private:
+    void takeDigit(int band);
+
+    CalculatorState state_;
+    Display& display_;
+};
+
+} // namespace tintavel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "colour.h"
+
+#include <string_view>
+
+namespace tintavel {
+
+// The band shapes the calculator paints.
+enum class BandShape { Anneau1, Anneau2, Anneau3, Anneau4 };
+
+// The labels whose caption the calculator writes.
+enum class CaptionLabel {
+    Label1,  // digit of band 1
+    Label2,  // digit of band 2
+    Label3,  // digit of band 3
+    Label39, // factor above the multiplier band
+    Label44, // result
+};
+
+// Everything the calculator may change on screen; the window implements it with
+// widgets, the tests with a recorder.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    virtual void setBandFill(BandShape band, Colour colour) = 0;
+    virtual void setCaption(CaptionLabel label, std::string_view text) = 0;
+    virtual void setOptionsPanelVisible(bool visible) = 0;
+    // Modal: returns once the user has closed the box.
+    virtual void showErrorBox(std::string_view caption, std::string_view text) = 0;
+};
+
+} // namespace tintavel

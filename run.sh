@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/ensure-deps.sh
+tintavel_ensure_packages "${tintavel_build_packages[@]}"
+
+build=${TINTAVEL_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target tintavel
+exec "$build/window/tintavel"

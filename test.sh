@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/ensure-deps.sh
+tintavel_ensure_packages "${tintavel_build_packages[@]}" "${tintavel_test_packages[@]}"
+tintavel_ensure_french_locale
+
+build=${TINTAVEL_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTAVEL_WERROR=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build"
+exec ctest --output-on-failure --timeout 300 --parallel "$(nproc)"

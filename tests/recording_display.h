@@ -1,0 +1,61 @@
+#pragma once
+
+#include "display.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tintavel::testing {
+
+// A display that remembers every write, for tests of the core without a window.
+class RecordingDisplay : public Display {
+public:
+    struct ErrorBox {
+        std::string caption;
+        std::string text;
+    };
+
+    void setBandFill(BandShape band, Colour colour) override
+    {
+        fills[band] = colour;
+        ++writes;
+    }
+    void setCaption(CaptionLabel label, std::string_view text) override
+    {
+        captions[label] = std::string(text);
+        ++writes;
+    }
+    void setOptionsPanelVisible(bool visible) override
+    {
+        optionsVisible = visible;
+        ++writes;
+    }
+    void showErrorBox(std::string_view caption, std::string_view text) override
+    {
+        errors.push_back({std::string(caption), std::string(text)});
+        ++writes;
+    }
+
+    // What the screen would show now; a band never painted has its body colour.
+    Colour fill(BandShape band) const
+    {
+        const auto it = fills.find(band);
+        return it == fills.end() ? BandBodyColour : it->second;
+    }
+    std::string caption(CaptionLabel label) const
+    {
+        const auto it = captions.find(label);
+        if (it != captions.end())
+            return it->second;
+        return label == CaptionLabel::Label39 ? "X" : "";
+    }
+
+    std::map<BandShape, Colour> fills;
+    std::map<CaptionLabel, std::string> captions;
+    bool optionsVisible = false;
+    std::vector<ErrorBox> errors;
+    int writes = 0;
+};
+
+} // namespace tintavel::testing

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only when one is missing,
+# so that a second run costs nothing. Sourced by run.sh and test.sh.
+
+tintavel_build_packages=(
+    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev
+    fonts-liberation fonts-dejavu-core
+)
+tintavel_test_packages=(
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps
+)
+
+tintavel_missing_packages() {
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$pkg"
+        fi
+    done
+}
+
+tintavel_ensure_packages() {
+    local missing
+    mapfile -t missing < <(tintavel_missing_packages "$@")
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# The result test runs under a French locale, where printf writes a decimal comma.
+tintavel_ensure_french_locale() {
+    locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$' && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+}
