@@ -1,0 +1,102 @@
+#include "controls.h"
+
+#include <QPainter>
+#include <QPalette>
+
+namespace tintavel {
+namespace {
+
+// One step of a 3-D frame per pixel of width: light top-left and dark bottom-right
+// for a raised cut, the other way round for a lowered one. Shrinks `rect` as it goes.
+void drawBevel(QPainter& p, QRect& rect, BevelCut cut, int width, const QPalette& palette)
+{
+    if (cut == BevelCut::None)
+        return;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor& topLeft = cut == BevelCut::Raised ? light : dark;
+    const QColor& bottomRight = cut == BevelCut::Raised ? dark : light;
+    for (int i = 0; i < width && rect.width() > 0 && rect.height() > 0; ++i) {
+        p.fillRect(rect.left(), rect.top(), rect.width(), 1, topLeft);
+        p.fillRect(rect.left(), rect.top(), 1, rect.height(), topLeft);
+        p.fillRect(rect.left(), rect.bottom(), rect.width(), 1, bottomRight);
+        p.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
+        rect.adjust(1, 1, -1, -1);
+    }
+}
+
+} // namespace
+
+BevelPanel::BevelPanel(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
+{
+    if (look_.singleBorder) {
+        client_ = new QWidget(this);
+        client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void BevelPanel::setColour(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+void BevelPanel::resizeEvent(QResizeEvent* event)
+{
+    if (client_)
+        client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    QWidget::resizeEvent(event);
+}
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect area = rect();
+    if (look_.singleBorder) {
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    drawBevel(p, area, look_.outer, look_.bevelWidth, palette());
+    drawBevel(p, area, look_.inner, look_.bevelWidth, palette());
+    p.fillRect(area, palette().color(QPalette::Window));
+}
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {}
+
+void Shape::setFill(const QColor& colour)
+{
+    if (colour == fill_)
+        return;
+    fill_ = colour;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fill_);
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+BevelFrame::BevelFrame(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BevelFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect outer = rect();
+    drawBevel(p, outer, BevelCut::Lowered, 1, palette());
+}
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+} // namespace tintavel

@@ -1,0 +1,310 @@
+#include "form1.h"
+
+#include "controls.h"
+#include "layout.h"
+#include "messages.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace tintavel {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The designed faces come first where the system has them; Liberation Sans is
+// metric-compatible with Arial and stands in for all three on Linux.
+QStringList familiesFor(Face face)
+{
+    switch (face) {
+    case Face::ArialBlack:
+        return {QStringLiteral("Arial Black"), QStringLiteral("Arial"),
+                QStringLiteral("Liberation Sans")};
+    case Face::Arial: return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    case Face::Window:
+    case Face::SansSerif: break;
+    }
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+            QStringLiteral("Liberation Sans")};
+}
+
+QFont fontFor(FontRole role)
+{
+    const FontRole& base = role.face == Face::Window ? WindowFont : role;
+    QFont font;
+    font.setFamilies(familiesFor(base.face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(role.pixels > 0 ? role.pixels : WindowFont.pixels);
+    font.setWeight(role.face == Face::ArialBlack ? QFont::Black
+                   : role.bold                   ? QFont::Bold
+                                                 : QFont::Normal);
+    return font;
+}
+
+QColor colourOf(std::int32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    // Captions sit at the top of their box, as the designed layout expects.
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Centre: break;
+    }
+    return Qt::AlignHCenter | Qt::AlignTop;
+}
+
+void setInk(QWidget* widget, QPalette::ColorRole role, std::int32_t rgb)
+{
+    if (rgb == NoColour)
+        return;
+    QPalette pal = widget->palette();
+    pal.setColor(role, colourOf(rgb));
+    widget->setPalette(pal);
+}
+
+QWidget* createControl(const ControlRow& row, QWidget* parent)
+{
+    const QString text = fromUtf8(row.text);
+    switch (row.kind) {
+    case Kind::Panel: {
+        auto* panel = new BevelPanel(row.look, parent);
+        if (row.colour != NoColour)
+            panel->setColour(colourOf(row.colour));
+        return panel;
+    }
+    case Kind::Shape: {
+        auto* shape = new Shape(parent);
+        if (row.colour != NoColour)
+            shape->setFill(colourOf(row.colour));
+        return shape;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(alignmentOf(row.align));
+        label->setAutoFillBackground(!row.transparent);
+        setInk(label, QPalette::WindowText, row.colour);
+        return label;
+    }
+    case Kind::Button: return new QPushButton(text, parent);
+    case Kind::SpeedButton: {
+        auto* button = new SpeedButton(parent);
+        button->setText(text);
+        setInk(button, QPalette::ButtonText, row.colour);
+        return button;
+    }
+    case Kind::Option: return new QRadioButton(text, parent);
+    case Kind::Memo: {
+        auto* memo = new QTextEdit(parent);
+        memo->setAcceptRichText(false);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true);
+        memo->document()->setDocumentMargin(1);
+        memo->setPlainText(text);
+        // Centre every paragraph, the ones the user types included.
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        memo->document()->setDefaultTextOption(option);
+        return memo;
+    }
+    case Kind::Bevel: return new BevelFrame(parent);
+    }
+    return nullptr;
+}
+
+constexpr std::array<const char*, 4> BandShapeNames{"Anneau1", "Anneau2", "Anneau3", "Anneau4"};
+constexpr std::array<const char*, 5> CaptionNames{"Label1", "Label2", "Label3", "Label39",
+                                                  "Label44"};
+
+} // namespace
+
+Shell Shell::forThisProcess()
+{
+    Shell shell;
+    shell.executable = QCoreApplication::applicationFilePath();
+    // An argument list and no shell: the path is handed over whole, blanks and all.
+    shell.launch = [](const QString& executable) {
+        return QProcess::startDetached(executable, QStringList{});
+    };
+    shell.terminate = [] { QCoreApplication::quit(); };
+    return shell;
+}
+
+TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move(shell))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromUtf8(WindowCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tintavel.svg")));
+    setFont(fontFor(WindowFont));
+    resize(FormWidth, FormHeight);
+    // Smaller than designed would cut controls off; larger only grows the background.
+    setMinimumSize(FormWidth, FormHeight);
+    build();
+    wire();
+}
+
+void TForm1::build()
+{
+    QHash<QString, int> tabOrders;
+    for (const ControlRow& row : formLayout()) {
+        QWidget* parent = this;
+        if (!row.parent.empty()) {
+            auto* container = static_cast<BevelPanel*>(controls_.value(fromUtf8(row.parent)));
+            Q_ASSERT(container);
+            parent = container->clientArea();
+        }
+        QWidget* widget = createControl(row, parent);
+        widget->setObjectName(fromUtf8(row.name));
+        widget->setGeometry(row.x, row.y, row.width, row.height);
+        if (row.font.face != Face::Window || row.font.pixels != 0)
+            widget->setFont(fontFor(row.font));
+        if (row.autoSize)
+            widget->adjustSize();
+        if (row.hidden)
+            widget->hide();
+        if (row.fillsParent)
+            background_ = widget;
+        controls_.insert(widget->objectName(), widget);
+        if (row.tabOrder >= 0)
+            tabOrders.insert(widget->objectName(), row.tabOrder);
+    }
+
+    // Keyboard order: panels by their tab order, and within each the controls by theirs.
+    QList<QWidget*> chain;
+    QList<QWidget*> panels;
+    for (auto it = tabOrders.cbegin(); it != tabOrders.cend(); ++it)
+        if (qobject_cast<BevelPanel*>(controls_.value(it.key())))
+            panels.append(controls_.value(it.key()));
+    const auto byTabOrder = [&tabOrders](QWidget* a, QWidget* b) {
+        return tabOrders.value(a->objectName()) < tabOrders.value(b->objectName());
+    };
+    std::sort(panels.begin(), panels.end(), byTabOrder);
+    for (QWidget* panel : panels) {
+        QList<QWidget*> inside;
+        for (auto it = tabOrders.cbegin(); it != tabOrders.cend(); ++it) {
+            QWidget* w = controls_.value(it.key());
+            if (w != panel && panel->isAncestorOf(w))
+                inside.append(w);
+        }
+        std::sort(inside.begin(), inside.end(), byTabOrder);
+        chain += inside;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+template <typename T> T* TForm1::control(const char* name) const
+{
+    auto* widget = qobject_cast<T*>(controls_.value(QLatin1String(name)));
+    Q_ASSERT(widget);
+    return widget;
+}
+
+void TForm1::wire()
+{
+    using Handler = void (TForm1::*)();
+    const std::array<std::pair<const char*, Handler>, 4> bandButtons{{
+        {"Button1", &TForm1::Button1Click},
+        {"Button2", &TForm1::Button2Click},
+        {"Button3", &TForm1::Button3Click},
+        {"Button4", &TForm1::Button4Click},
+    }};
+    for (const auto& [name, handler] : bandButtons)
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+
+    for (int i = 1; i <= 10; ++i) {
+        auto* button =
+            control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(i).toLatin1().constData());
+        connect(button, &QAbstractButton::clicked, this, [this, button] { ButtonClick(button); });
+    }
+
+    // An option acts when it becomes selected, by mouse or arrow key; a click on the
+    // option already selected changes nothing and so runs nothing.
+    const std::array<std::pair<const char*, Handler>, 4> options{{
+        {"RadioButton1", &TForm1::RadioButton1Click},
+        {"RadioButton2", &TForm1::RadioButton2Click},
+        {"RadioButton3", &TForm1::RadioButton3Click},
+        {"RadioButton4", &TForm1::RadioButton4Click},
+    }};
+    for (const auto& [name, handler] : options) {
+        connect(control<QRadioButton>(name), &QRadioButton::toggled, this,
+                [this, handler](bool on) {
+                    if (on)
+                        (this->*handler)();
+                });
+    }
+
+    connect(control<QAbstractButton>("RAZ1"), &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
+}
+
+void TForm1::ButtonClick(QAbstractButton* sender)
+{
+    calculator_.ButtonClick(sender->text().toStdString());
+}
+
+void TForm1::RAZ1Click()
+{
+    // One old instance gives exactly one new one, however often the button is hit
+    // before this one has gone.
+    if (restarting_)
+        return;
+    if (!shell_.launch(shell_.executable)) {
+        showErrorBox(RestartFailed.caption, RestartFailed.text);
+        return;
+    }
+    restarting_ = true;
+    shell_.terminate();
+}
+
+void TForm1::setBandFill(BandShape band, Colour colour)
+{
+    control<Shape>(BandShapeNames.at(static_cast<std::size_t>(band)))
+        ->setFill(QColor::fromRgb(colour.rgb()));
+}
+
+void TForm1::setCaption(CaptionLabel label, std::string_view text)
+{
+    control<QLabel>(CaptionNames.at(static_cast<std::size_t>(label)))->setText(fromUtf8(text));
+}
+
+void TForm1::setOptionsPanelVisible(bool visible)
+{
+    control<QWidget>("Panel6")->setVisible(visible);
+}
+
+void TForm1::showErrorBox(std::string_view caption, std::string_view text)
+{
+    QMessageBox box(QMessageBox::Critical, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok,
+                    this);
+    box.exec();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    if (background_)
+        background_->setGeometry(0, 0, event->size().width(), event->size().height());
+    QWidget::resizeEvent(event);
+}
+
+} // namespace tintavel

@@ -1,0 +1,51 @@
+#include "form1.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt gives up with an abort when there is no display to connect to, after several lines
+// of diagnostics. While the application object is being built, hold its messages back and
+// turn that abort into one plain line and exit status 1.
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("tintavel: impossible de se connecter à l'affichage graphique "
+                   "(cannot connect to a display)\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.append({type, message});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::as_const(heldMessages))
+        qt_message_output(type, QMessageLogContext(), message);
+    heldMessages.clear();
+
+    // The name the desktop knows the program by; not a display name, which Qt would
+    // append to the window's caption.
+    QApplication::setApplicationName(
+        QString::fromUtf8(tintavel::ApplicationTitle.data(),
+                          static_cast<qsizetype>(tintavel::ApplicationTitle.size())));
+
+    tintavel::TForm1 form;
+    form.move(tintavel::FormLeft, tintavel::FormTop);
+    form.show();
+    return QApplication::exec();
+}
