@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line and exits with status 1.
+set -uo pipefail
+exe=$1
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$exe" 2>"$err" >/dev/null
+status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: exit status $status, expected 1"; cat "$err"; exit 1; }
+lines=$(grep -c . "$err")
+[ "$lines" -eq 1 ] || { echo "FAIL: $lines lines on stderr, expected 1:"; cat "$err"; exit 1; }
+grep -q "tintavel" "$err" || { echo "FAIL: the line does not name the program"; exit 1; }
+echo "no display: $(cat "$err")"

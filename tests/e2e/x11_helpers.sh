@@ -1,0 +1,56 @@
+# Shell helpers for driving the real program on an X server (sourced).
+# Screen coordinates of the window's client origin: it opens at 220, 130 and there is
+# no window manager under Xvfb to move it.
+WIN_X=220
+WIN_Y=130
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs the calling script again under its own Xvfb unless one is already given.
+ensure_xvfb() {
+    if [ -z "${TINTAVEL_E2E_XVFB:-}" ]; then
+        export TINTAVEL_E2E_XVFB=1
+        exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
+    fi
+}
+
+# Waits for a visible window of process $1 and prints its id.
+window_of() {
+    local pid=$1 wid=""
+    for _ in $(seq 100); do
+        wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+        [ -n "$wid" ] && { sleep 0.3; echo "$wid"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks at client coordinates $1, $2 of the window.
+click_at() {
+    xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click 1
+    sleep 0.3
+}
+
+# Prints the colour of the screen pixel at client coordinates $1, $2 as #RRGGBB.
+pixel_at() {
+    import -silent -window root -crop "1x1+$((WIN_X + $1))+$((WIN_Y + $2))" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr 'a-f' 'A-F'
+}
+
+# Polls until the pixel at $1, $2 has colour $3.
+wait_pixel() {
+    local got=""
+    for _ in $(seq 50); do
+        got=$(pixel_at "$1" "$2")
+        [ "$got" = "$3" ] && return 0
+        sleep 0.1
+    done
+    fail "pixel at $1,$2 is $got, expected $3"
+}
+
+# Places on the form: band 1's middle, the band buttons, digit buttons, RAZ.
+BAND1_X=$((136 + 1 + 30 + 24)); BAND1_Y=$((231 + 1 + 74))
+BUTTON1_X=$((160 + 33)); BUTTON1_Y=$((393 + 15))
+digit_x() { local lefts=(13 69 126 181 237 295 350 405 462 518); echo $((136 + ${lefts[$1]} + 18)); }
+DIGIT_Y=$((45 + 87 + 15))
+RAZ_X=$((857 + 28)); RAZ_Y=$((450 + 28))

@@ -1,0 +1,346 @@
+// The real window on the offscreen platform, driven by QTest input.
+#include "controls.h"
+#include "form1.h"
+#include "layout.h"
+#include "qt_test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace tintavel;
+using tintavel::testing::SeenBox;
+
+namespace {
+
+struct FakeShell {
+    QStringList started;
+    int terminations = 0;
+    bool launchSucceeds = true;
+
+    Shell shell()
+    {
+        Shell s;
+        s.executable = QStringLiteral("/opt/Mes programmes/tintavel été/tintavel");
+        s.launch = [this](const QString& executable) {
+            started << executable;
+            return launchSucceeds;
+        };
+        s.terminate = [this] { ++terminations; };
+        return s;
+    }
+};
+
+QColor rgb(QRgb value)
+{
+    return QColor::fromRgb(value);
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        T* widget = form->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void digit(int d) { click(qPrintable(QStringLiteral("SpeedButton%1").arg(d + 1))); }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+    QColor fill(const char* name) const { return find<Shape>(name)->fill(); }
+    QColor pixelAt(const char* name, QPoint offset = {-1, -1}) const
+    {
+        QWidget* w = find(name);
+        const QPoint local = offset.x() < 0 ? w->rect().center() : offset;
+        const QImage image = form->grab().toImage();
+        return image.pixelColor(w->mapTo(form.get(), local));
+    }
+
+    FakeShell fake;
+    std::unique_ptr<TForm1> form;
+    tintavel::testing::ModalWatchdog* watchdog = nullptr;
+
+private slots:
+    void initTestCase() { watchdog = new tintavel::testing::ModalWatchdog(this); }
+
+    void init()
+    {
+        fake = FakeShell{};
+        form = std::make_unique<TForm1>(fake.shell());
+        form->move(FormLeft, FormTop);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        watchdog->expect(false);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(watchdog->unexpected(), 0);
+    }
+
+    // Every row of the layout table became a control of its kind, under its parent, at
+    // its place in the parent's client area, shown or hidden as designed.
+    void builtFromTable()
+    {
+        for (const ControlRow& row : formLayout()) {
+            const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+            QWidget* w = form->findChild<QWidget*>(name);
+            QVERIFY2(w, qPrintable(name));
+            QWidget* parent = row.parent.empty()
+                                  ? form.get()
+                                  : form->findChild<QWidget*>(QString::fromUtf8(
+                                        row.parent.data(), qsizetype(row.parent.size())));
+            QVERIFY2(parent && parent->isAncestorOf(w), qPrintable(name));
+            QWidget* client = parent;
+            if (auto* panel = qobject_cast<BevelPanel*>(parent))
+                client = panel->clientArea();
+            QCOMPARE(w->parentWidget(), client);
+            if (!row.autoSize)
+                QCOMPARE(w->geometry(), QRect(row.x, row.y, row.width, row.height));
+            QCOMPARE(w->isHidden(), row.hidden);
+        }
+        QCOMPARE(form->findChildren<QLabel*>().size(), 40);
+        QCOMPARE(form->findChildren<Shape*>().size(), 29);
+        QCOMPARE(form->findChildren<SpeedButton*>().size(), 11);
+        QCOMPARE(form->findChildren<QRadioButton*>().size(), 4);
+    }
+
+    void designedWindow()
+    {
+        QCOMPARE(form->size(), QSize(FormWidth, FormHeight));
+        QVERIFY(form->windowTitle().startsWith(QStringLiteral("Tintavel à 1%")));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(text("Label39"), QStringLiteral("X"));
+        QCOMPARE(text("Label44"), QString());
+        QCOMPARE(text("Label21"), QStringLiteral("Rappel Tolérences"));
+        QCOMPARE(text("Label41"), QStringLiteral("T°"));
+        for (const char* option : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
+            QVERIFY(!find<QRadioButton>(option)->isChecked());
+        const QStringList lines = find<QTextEdit>("mmo1")->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(lines.at(3),
+                 QStringLiteral("Enfin, cliquez sur le bouton \"Multiplicateur\" et "));
+        // Labels must not cut their text short.
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            const int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->width(), qPrintable(label->objectName()));
+        }
+    }
+
+    // What the screen shows, read back from a grab of the whole window: colours, and which
+    // of two overlapping controls is on top.
+    void painted_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        const QPoint centre(-1, -1);
+        QTest::newRow("sky-blue background") << "Panel7" << QPoint(20, 200) << rgb(0xA6CAF0);
+        QTest::newRow("open band") << "Anneau1" << centre << rgb(0xFFF1CC);
+        QTest::newRow("multiplier band") << "Anneau4" << centre << rgb(0xFFF1CC);
+        QTest::newRow("tolerance band") << "Anneau5" << centre << rgb(0x800000);
+        QTest::newRow("temperature band under a transparent label")
+            << "Label4" << QPoint(2, 2) << rgb(0xC0DCC0);
+        QTest::newRow("white swatch without fill") << "Shape9" << centre << rgb(0xFFFFFF);
+        QTest::newRow("white legend swatch") << "Shape15" << centre << rgb(0xFFFFFF);
+        QTest::newRow("gold") << "Tol5" << centre << rgb(0xF5C725);
+        QTest::newRow("navy") << "Shape19" << centre << rgb(0x000080);
+        QTest::newRow("shape outline") << "Shape9" << QPoint(0, 0) << rgb(0x000000);
+        QTest::newRow("lead") << "Panel3" << QPoint(40, 5) << rgb(0xC0C0C0);
+        QTest::newRow("body over the lead's inner end")
+            << "Panel3" << QPoint(94, 5) << QApplication::palette().color(QPalette::Window);
+    }
+
+    void painted()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        QCOMPARE(pixelAt(qPrintable(control), at), colour);
+    }
+
+    void typicalUse()
+    {
+        click("Button1");
+        digit(4);
+        QCOMPARE(fill("Anneau1"), rgb(0xFFFF00));
+        QCOMPARE(pixelAt("Anneau1"), rgb(0xFFFF00));
+        QCOMPARE(text("Label1"), QStringLiteral("4"));
+        QCOMPARE(text("Label44"), QStringLiteral("4"));
+        click("Button2");
+        digit(7);
+        QCOMPARE(pixelAt("Anneau2"), rgb(0x800080));
+        QCOMPARE(text("Label44"), QStringLiteral("47"));
+        click("Button3");
+        digit(0);
+        QCOMPARE(pixelAt("Anneau3"), rgb(0x000000));
+        QCOMPARE(text("Label3"), QStringLiteral("0"));
+        QCOMPARE(text("Label44"), QStringLiteral("470"));
+
+        QVERIFY(find("Panel6")->isHidden());
+        click("Button4");
+        QVERIFY(find("Panel6")->isVisible());
+        click("RadioButton2");
+        QCOMPARE(pixelAt("Anneau4"), rgb(0x800000));
+        QCOMPARE(text("Label39"), QStringLiteral("X 10"));
+        QCOMPARE(text("Label44"), QStringLiteral("4.70 kOhms"));
+        QVERIFY(find("Panel6")->isHidden());
+        QCOMPARE(form->state().ValueText, std::string("470"));
+    }
+
+    void zeroRefusedOnFirstBand()
+    {
+        watchdog->expect(true);
+        SeenBox seen;
+        tintavel::testing::closeNextMessageBox(&seen);
+        click("Button1");
+        digit(0);
+        QCOMPARE(seen.title, QStringLiteral("Erreur !"));
+        QCOMPARE(seen.text, QStringLiteral("Selection du zéro impossible pour le 1er anneau."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons.size(), 1);
+        QCOMPARE(fill("Anneau1"), rgb(0xFFF1CC));
+        QCOMPARE(text("Label1"), QString());
+        QCOMPARE(text("Label44"), QStringLiteral("0"));
+
+        digit(5);
+        QCOMPARE(fill("Anneau1"), rgb(0x008000));
+        QCOMPARE(text("Label44"), QStringLiteral("5"));
+    }
+
+    void optionsByKeyboard()
+    {
+        click("Button1");
+        digit(4);
+        click("Button2");
+        digit(7);
+        click("Button4");
+        auto* first = find<QRadioButton>("RadioButton1");
+        first->setFocus();
+        // With nothing selected yet the arrow only moves the focus; Space selects.
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton2"));
+        QVERIFY(!find<QRadioButton>("RadioButton2")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(find<QRadioButton>("RadioButton2")->isChecked());
+        QCOMPARE(fill("Anneau4"), rgb(0x800000));
+        QCOMPARE(text("Label39"), QStringLiteral("X 10"));
+        QCOMPARE(text("Label44"), QString());
+        QVERIFY2(find("Panel6")->isVisible(), "an incomplete value keeps the options open");
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(fill("Anneau4"), rgb(0xFF0000));
+        QCOMPARE(text("Label39"), QStringLiteral("X 100"));
+
+        // A digit for the multiplier band puts "X" back; clicking the option that is
+        // still selected then runs nothing.
+        digit(5);
+        QCOMPARE(text("Label39"), QStringLiteral("X"));
+        click("RadioButton3");
+        QCOMPARE(text("Label39"), QStringLiteral("X"));
+        QCOMPARE(text("Label44"), QStringLiteral("5"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(text("Label39"), QStringLiteral("X 10"));
+    }
+
+    void keyboardOrder()
+    {
+        QWidget* w = find("Button1");
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            order << w->objectName();
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get()))
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "mmo1"}));
+        for (SpeedButton* button : form->findChildren<SpeedButton*>())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+
+        find("Button2")->setFocus();
+        digit(3);
+        QCOMPARE(QApplication::focusWidget(), find("Button2"));
+    }
+
+    void memoTypingChangesNothingElse()
+    {
+        click("Button1");
+        digit(2);
+        auto* memo = find<QTextEdit>("mmo1");
+        memo->setFocus();
+        QTest::keyClicks(memo, "0123 abc");
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("0123 abc")));
+        QCOMPARE(text("Label44"), QStringLiteral("2"));
+        QCOMPARE(form->state().ValueText, std::string("2"));
+        QCOMPARE(form->state().SelectedBand, 1);
+    }
+
+    void resizeGrowsOnlyBackground()
+    {
+        QHash<QString, QRect> before;
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty())
+                before.insert(w->objectName(), w->geometry());
+        form->resize(1300, 800);
+        QCOMPARE(find("Panel7")->geometry(), QRect(0, 0, 1300, 800));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it.key() != QLatin1String("Panel7"))
+                QCOMPARE(find(qPrintable(it.key()))->geometry(), it.value());
+        QCOMPARE(pixelAt("Panel7", QPoint(1200, 700)), rgb(0xA6CAF0));
+
+        form->resize(500, 300);
+        QCOMPARE(form->size(), QSize(FormWidth, FormHeight));
+    }
+
+    void resetStartsOneNewInstanceAndEnds()
+    {
+        click("Button1");
+        digit(4);
+        click("Button4");
+        for (int i = 0; i < 3; ++i)
+            click("RAZ1");
+        QCOMPARE(fake.started, QStringList{fake.shell().executable});
+        QCOMPARE(fake.terminations, 1);
+    }
+
+    void failedResetKeepsTheWindow()
+    {
+        watchdog->expect(true);
+        fake.launchSucceeds = false;
+        click("Button1");
+        digit(4);
+        SeenBox seen;
+        tintavel::testing::closeNextMessageBox(&seen);
+        click("RAZ1");
+        QCOMPARE(seen.title, QStringLiteral("Erreur !"));
+        QCOMPARE(seen.text, QStringLiteral("Impossible de relancer le programme."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(fake.terminations, 0);
+        QVERIFY(form->isVisible());
+        QCOMPARE(fill("Anneau1"), rgb(0xFFFF00));
+        QCOMPARE(form->state().ValueText, std::string("4"));
+
+        // Once the launch works again, the next click resets.
+        fake.launchSucceeds = true;
+        click("RAZ1");
+        QCOMPARE(fake.started.size(), 2);
+        QCOMPARE(fake.terminations, 1);
+    }
+};
+
+TINTAVEL_WIDGET_TEST_MAIN(WindowTest)
+#include "window_test.moc"
