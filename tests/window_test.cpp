@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tintavel;
@@ -170,6 +171,25 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QColor, colour);
         QCOMPARE(pixelAt(qPrintable(control), at), colour);
+    }
+
+    // Every shape of the table shows its fill on screen (white where it has none),
+    // read just inside its outline where no later control covers it.
+    void everyShapeShowsItsFill()
+    {
+        const QImage image = form->grab().toImage();
+        int checked = 0;
+        for (const ControlRow& row : formLayout()) {
+            if (row.kind != Kind::Shape)
+                continue;
+            const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+            QWidget* shape = find(qPrintable(name));
+            const QPoint inside(2, std::max(2, 2 - row.y));
+            const QColor expected = row.colour == NoColour ? QColor(Qt::white) : rgb(QRgb(row.colour));
+            QVERIFY2(image.pixelColor(shape->mapTo(form.get(), inside)) == expected, qPrintable(name));
+            ++checked;
+        }
+        QCOMPARE(checked, 29);
     }
 
     void typicalUse()
