@@ -114,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"47", 0, "47.00 Ohms"}, ResultCase{"47", 1, ""},
                       ResultCase{"47", 2, ""}, ResultCase{"47", 3, ""},
                       ResultCase{"", 0, "0.00 Ohms"}, ResultCase{"", 1, ""}, ResultCase{"", 2, ""},
-                      ResultCase{"", 3, ""}));
+                      ResultCase{"", 3, ""}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) {
+        const std::string digits = info.param.digits;
+        return (digits.empty() ? std::string("empty") : "v" + digits) + "_option" +
+               std::to_string(info.param.option + 1);
+    });
 
 TEST(MultiplierOptions, FactorTextsNameTheFactor)
 {
@@ -223,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Digits, PaintTable,
                                            PaintCase{"3", Colour::fromRgb(0xFF8000)},
                                            PaintCase{"6", Colour::fromRgb(0x000080)},
                                            PaintCase{"8", Colour::fromRgb(0x808080)},
-                                           PaintCase{"9", Colour::fromRgb(0xFFFFFF)}));
+                                           PaintCase{"9", Colour::fromRgb(0xFFFFFF)}),
+                         [](const ::testing::TestParamInfo<PaintCase>& info) {
+                             return std::string("digit") + info.param.digit;
+                         });
 
 TEST_F(CalculatorTest, CaptionThatIsNoDigitPaintsNothing)
 {
