@@ -123,7 +123,7 @@ private slots:
     {
         QCOMPARE(form->size(), QSize(FormWidth, FormHeight));
         QVERIFY(form->windowTitle().startsWith(QStringLiteral("Tintavel à 1%")));
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY2(!form->windowIcon().pixmap(32).isNull(), "the SVG icon did not render");
         QCOMPARE(text("Label39"), QStringLiteral("X"));
         QCOMPARE(text("Label44"), QString());
         QCOMPARE(text("Label21"), QStringLiteral("Rappel Tolérences"));
@@ -185,8 +185,10 @@ private slots:
             const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
             QWidget* shape = find(qPrintable(name));
             const QPoint inside(2, std::max(2, 2 - row.y));
-            const QColor expected = row.colour == NoColour ? QColor(Qt::white) : rgb(QRgb(row.colour));
-            QVERIFY2(image.pixelColor(shape->mapTo(form.get(), inside)) == expected, qPrintable(name));
+            const QColor expected =
+                row.colour == NoColour ? QColor(Qt::white) : rgb(QRgb(row.colour));
+            QVERIFY2(image.pixelColor(shape->mapTo(form.get(), inside)) == expected,
+                     qPrintable(name));
             ++checked;
         }
         QCOMPARE(checked, 29);
@@ -335,6 +337,25 @@ private slots:
             click("RAZ1");
         QCOMPARE(fake.started, QStringList{fake.shell().executable});
         QCOMPARE(fake.terminations, 1);
+    }
+
+    // With the shipped way of ending, the click on "RAZ" ends the running event loop.
+    void resetEndsTheEventLoop()
+    {
+        Shell shell = fake.shell();
+        shell.terminate = Shell::forThisProcess().terminate;
+        TForm1 other(shell);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTimer::singleShot(0, &other, [&other] {
+            QTest::mouseClick(other.findChild<QAbstractButton*>("RAZ1"), Qt::LeftButton);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(fake.started.size(), 1);
     }
 
     void failedResetKeepsTheWindow()
