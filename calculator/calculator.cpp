@@ -1,6 +1,7 @@
 #include "calculator.h"
 
 #include "messages.h"
+#include "standard_values.h"
 
 #include <array>
 #include <charconv>
@@ -100,6 +101,9 @@ void Calculator::takeDigit(int band)
 
     display_.setCaption(CaptionLabel::Label44, state_.ValueText);
     state_.*target.flag = 1;
+
+    if (state_.ValueText.size() == DigitBands.size())
+        display_.setCaption(CaptionLabel::lbl2, standardValueText(state_.ValueText));
 }
 
 void Calculator::chooseOption(std::size_t index)

@@ -16,6 +16,7 @@ enum class CaptionLabel {
     Label3,  // digit of band 3
     Label39, // factor above the multiplier band
     Label44, // result
+    lbl2,    // whether the three digits form a standard value
 };
 
 // Everything the calculator may change on screen; the window implements it with

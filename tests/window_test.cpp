@@ -4,6 +4,7 @@
 #include "layout.h"
 #include "qt_test_support.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,7 +114,7 @@ private slots:
                 QCOMPARE(w->geometry(), QRect(row.x, row.y, row.width, row.height));
             QCOMPARE(w->isHidden(), row.hidden);
         }
-        QCOMPARE(form->findChildren<QLabel*>().size(), 40);
+        QCOMPARE(form->findChildren<QLabel*>().size(), 41);
         QCOMPARE(form->findChildren<Shape*>().size(), 29);
         QCOMPARE(form->findChildren<SpeedButton*>().size(), 11);
         QCOMPARE(form->findChildren<QRadioButton*>().size(), 4);
@@ -126,6 +127,8 @@ private slots:
         QVERIFY2(!form->windowIcon().pixmap(32).isNull(), "the SVG icon did not render");
         QCOMPARE(text("Label39"), QStringLiteral("X"));
         QCOMPARE(text("Label44"), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(find("Anneau1"))->text(QAccessible::Name),
+                 QStringLiteral("Anneau 1"));
         QCOMPARE(text("Label21"), QStringLiteral("Rappel Tolérences"));
         QCOMPARE(text("Label41"), QStringLiteral("T°"));
         for (const char* option : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
@@ -277,6 +280,118 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(text("Label39"), QStringLiteral("X 10"));
+    }
+
+    void digitKeysActAsDigitButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("echo");
+        QTest::newRow("main row") << int(Qt::Key_4) << Qt::KeyboardModifiers() << "4";
+        QTest::newRow("keypad") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                << "7";
+        QTest::newRow("with Ctrl")
+            << int(Qt::Key_4) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "";
+    }
+
+    void digitKeysActAsDigitButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, echo);
+        auto* band = find<QPushButton>("Button1");
+        band->setFocus();
+        QTest::keyClick(band, Qt::Key_Space);
+        QCOMPARE(form->state().SelectedBand, 1);
+        QSignalSpy clicks(find<QAbstractButton>("SpeedButton5"), &QAbstractButton::clicked);
+        QTest::keyClick(band, Qt::Key(key), modifiers);
+        QCOMPARE(text("Label44"), echo);
+        QCOMPARE(text("Label1"), echo);
+        QCOMPARE(clicks.size(), echo == QLatin1String("4") ? 1 : 0);
+    }
+
+    void digitKeysInTheMemoAreText()
+    {
+        click("Button1");
+        auto* memo = find<QTextEdit>("mmo1");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_4);
+        QCOMPARE(text("Label44"), QString());
+        QCOMPARE(fill("Anneau1"), rgb(0xFFF1CC));
+        QVERIFY(memo->toPlainText().contains('4'));
+    }
+
+    void standardValueLine()
+    {
+        QCOMPARE(text("lbl2"), QString());
+        click("Button3");
+        digit(2);
+        click("Button1");
+        digit(4);
+        QCOMPARE(text("lbl2"), QString());
+        click("Button2");
+        digit(7);
+        QCOMPARE(text("lbl2"), QStringLiteral("Valeur hors séries : 470 ou 475 ?"));
+        QVERIFY(find<QLabel>("lbl2")->font().bold());
+        // It overlaps nothing: no other control of the background meets its box.
+        const QRect box = find("lbl2")->geometry();
+        for (QWidget* other : find("Panel7")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other->objectName() != QLatin1String("lbl2"))
+                QVERIFY2(!other->geometry().intersects(box), qPrintable(other->objectName()));
+    }
+
+    // Names as a screen reader reads them through Qt's accessibility interface.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("band of zero") << "Anneau3"
+                                      << "Anneau 3 : Noir, 0";
+        QTest::newRow("painted band") << "Anneau2"
+                                      << "Anneau 2 : Violet, 7";
+        QTest::newRow("multiplier band") << "Anneau4"
+                                         << "Multiplicateur : Marron, X 10";
+        QTest::newRow("palette swatch") << "Shape4"
+                                        << "Jaune : 4";
+        QTest::newRow("digit button") << "SpeedButton10"
+                                      << "Chiffre 9 : Blanc";
+        QTest::newRow("legend swatch") << "Shape15"
+                                       << "Blanc : 10 ppm";
+        QTest::newRow("tolerance swatch") << "Tol5"
+                                          << "Or : 5%";
+        QTest::newRow("band button") << "Button1"
+                                     << "Anneau 1";
+        QTest::newRow("option") << "RadioButton2"
+                                << "X 1KOhms";
+        QTest::newRow("result") << "Label44"
+                                << "Résultat : 4.70 kOhms";
+    }
+
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        for (const char* button : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
+                                   "SpeedButton1", "Button4", "RadioButton2"})
+            click(button);
+        QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(find(qPrintable(control)));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    void everyControlHasAName()
+    {
+        for (const ControlRow& row : formLayout()) {
+            QWidget* w = find(std::string(row.name).c_str());
+            auto* label = qobject_cast<QLabel*>(w);
+            if (label && label->text().isEmpty() && w->accessibleName().isEmpty())
+                continue; // shows nothing, says nothing
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName()));
+        }
     }
 
     void keyboardOrder()

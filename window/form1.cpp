@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -134,8 +135,19 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
 }
 
 constexpr std::array<const char*, 4> BandShapeNames{"Anneau1", "Anneau2", "Anneau3", "Anneau4"};
-constexpr std::array<const char*, 5> CaptionNames{"Label1", "Label2", "Label3", "Label39",
-                                                  "Label44"};
+constexpr std::array<const char*, 6> CaptionNames{"Label1",  "Label2",  "Label3",
+                                                  "Label39", "Label44", "lbl2"};
+// The label that carries each band's digit or factor.
+constexpr std::array<const char*, 4> BandLabelNames{"Label1", "Label2", "Label3", "Label39"};
+
+// A band painted in one of the code colours is named after it.
+QString colourName(const QColor& colour)
+{
+    for (const auto& row : DigitColours)
+        if (QColor::fromRgb(row.colour.rgb()) == colour)
+            return fromUtf8(row.name);
+    return {};
+}
 
 } // namespace
 
@@ -177,12 +189,17 @@ void TForm1::build()
         QWidget* widget = createControl(row, parent);
         widget->setObjectName(fromUtf8(row.name));
         widget->setGeometry(row.x, row.y, row.width, row.height);
-        if (row.font.face != Face::Window || row.font.pixels != 0)
+        if (row.font.face != Face::Window || row.font.pixels != 0 || row.font.bold)
             widget->setFont(fontFor(row.font));
         if (row.autoSize)
             widget->adjustSize();
         if (row.hidden)
             widget->hide();
+        if (!row.accessible.empty())
+            widget->setAccessibleName(fromUtf8(row.accessible));
+        for (std::size_t band = 0; band < BandShapeNames.size(); ++band)
+            if (row.name == BandShapeNames.at(band))
+                bandNames_.at(band) = widget->accessibleName();
         if (row.fillsParent)
             background_ = widget;
         controls_.insert(widget->objectName(), widget);
@@ -281,11 +298,40 @@ void TForm1::setBandFill(BandShape band, Colour colour)
 {
     control<Shape>(BandShapeNames.at(static_cast<std::size_t>(band)))
         ->setFill(QColor::fromRgb(colour.rgb()));
+    describeBand(band);
 }
 
 void TForm1::setCaption(CaptionLabel label, std::string_view text)
 {
-    control<QLabel>(CaptionNames.at(static_cast<std::size_t>(label)))->setText(fromUtf8(text));
+    auto* target = control<QLabel>(CaptionNames.at(static_cast<std::size_t>(label)));
+    target->setText(fromUtf8(text));
+    switch (label) {
+    case CaptionLabel::Label1: describeBand(BandShape::Anneau1); break;
+    case CaptionLabel::Label2: describeBand(BandShape::Anneau2); break;
+    case CaptionLabel::Label3: describeBand(BandShape::Anneau3); break;
+    case CaptionLabel::Label39: describeBand(BandShape::Anneau4); break;
+    case CaptionLabel::Label44:
+        target->setAccessibleName(text.empty() ? QStringLiteral("Résultat")
+                                               : QStringLiteral("Résultat : ") + target->text());
+        break;
+    case CaptionLabel::lbl2: break;
+    }
+}
+
+// Screen readers hear a painted band as "Anneau 1 : Jaune, 4".
+void TForm1::describeBand(BandShape band)
+{
+    const auto index = static_cast<std::size_t>(band);
+    auto* shape = control<Shape>(BandShapeNames.at(index));
+    QString name = bandNames_.at(index);
+    const QString colour = colourName(shape->fill());
+    if (!colour.isEmpty()) {
+        name += QStringLiteral(" : ") + colour;
+        const QString digit = control<QLabel>(BandLabelNames.at(index))->text();
+        if (!digit.isEmpty())
+            name += QStringLiteral(", ") + digit;
+    }
+    shape->setAccessibleName(name);
 }
 
 void TForm1::setOptionsPanelVisible(bool visible)
@@ -298,6 +344,21 @@ void TForm1::showErrorBox(std::string_view caption, std::string_view text)
     QMessageBox box(QMessageBox::Critical, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok,
                     this);
     box.exec();
+}
+
+// Digit keys act as a click on their digit button, except where they are typed as text:
+// the memo takes them before they ever reach the window.
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        control<QAbstractButton>(
+            QStringLiteral("SpeedButton%1").arg(key - Qt::Key_0 + 1).toLatin1().constData())
+            ->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QAbstractButton;
@@ -56,16 +57,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
     void wire();
+    void describeBand(BandShape band);
     template <typename T> T* control(const char* name) const;
 
     Shell shell_;
     Calculator calculator_{*this};
     QHash<QString, QWidget*> controls_;
     QWidget* background_ = nullptr;
+    std::array<QString, 4> bandNames_; // what screen readers call the bands before painting
     bool restarting_ = false;
 };
 

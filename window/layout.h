@@ -42,9 +42,10 @@ struct ControlRow {
     BevelPanel::Look look = {};
     int tabOrder = -1;
     bool hidden = false;
-    bool transparent = false; // labels: no background of their own
-    bool autoSize = false;    // labels: sized to their text
-    bool fillsParent = false; // follows the parent's size
+    bool transparent = false;         // labels: no background of their own
+    bool autoSize = false;            // labels: sized to their text
+    bool fillsParent = false;         // follows the parent's size
+    std::string_view accessible = {}; // name for screen readers where the text says too little
 };
 
 std::span<const ControlRow> formLayout();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tintavel {
+
+// The preferred values of IEC 60063 as three significant digits.
+inline constexpr std::array<int, 24> E24{100, 110, 120, 130, 150, 160, 180, 200,
+                                         220, 240, 270, 300, 330, 360, 390, 430,
+                                         470, 510, 560, 620, 680, 750, 820, 910};
+
+inline constexpr std::array<int, 96> E96{
+    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
+    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
+    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
+    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
+    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
+    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+
+// What the three digits of a reading say about the series: which series hold them, or the
+// nearest standard values below and above when none does.
+std::string standardValueText(std::string_view threeDigits);
+
+} // namespace tintavel

@@ -1,0 +1,90 @@
+// The E24 and E96 tables and the line that says whether a reading is a standard value.
+#include "calculator.h"
+#include "recording_display.h"
+#include "standard_values.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tintavel {
+namespace {
+
+TEST(Series, MatchThePublishedTables)
+{
+    EXPECT_EQ(E24.size(), 24U);
+    EXPECT_EQ(E96.size(), 96U);
+    EXPECT_TRUE(std::is_sorted(E24.begin(), E24.end()));
+    EXPECT_TRUE(std::adjacent_find(E96.begin(), E96.end(), std::greater_equal<>{}) == E96.end())
+        << "E96 must be strictly increasing";
+    EXPECT_EQ(E24.front(), 100);
+    EXPECT_EQ(E24.back(), 910);
+    EXPECT_EQ(E96.front(), 100);
+    EXPECT_EQ(E96.back(), 976);
+
+    const auto inE96 = [](int v) { return std::find(E96.begin(), E96.end(), v) != E96.end(); };
+    for (int member : {102, 249, 316, 499, 750, 953})
+        EXPECT_TRUE(inE96(member)) << member;
+    for (int stranger : {101, 220, 470, 510, 820, 910})
+        EXPECT_FALSE(inE96(stranger)) << stranger;
+    // Every E96 value is the 96th root of ten raised to its rank, to three digits.
+    for (std::size_t i = 0; i < E96.size(); ++i)
+        EXPECT_EQ(E96[i], std::lround(100 * std::pow(10.0, double(i) / 96))) << i;
+}
+
+struct LineCase {
+    const char* digits;
+    const char* line;
+};
+
+class StandardValueLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(StandardValueLine, SaysWhatTheSeriesHold)
+{
+    EXPECT_EQ(standardValueText(GetParam().digits), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, StandardValueLine,
+                         ::testing::Values(LineCase{"100", "Valeur normalisée (E24, E96)"},
+                                           LineCase{"200", "Valeur normalisée (E24, E96)"},
+                                           LineCase{"750", "Valeur normalisée (E24, E96)"},
+                                           LineCase{"475", "Valeur normalisée (E96)"},
+                                           LineCase{"976", "Valeur normalisée (E96)"},
+                                           LineCase{"470", "Valeur normalisée (E24)"},
+                                           LineCase{"910", "Valeur normalisée (E24)"},
+                                           LineCase{"472", "Valeur hors séries : 470 ou 475 ?"},
+                                           LineCase{"101", "Valeur hors séries : 100 ou 102 ?"},
+                                           LineCase{"915", "Valeur hors séries : 910 ou 931 ?"},
+                                           LineCase{"977", "Valeur hors séries : 976 ?"},
+                                           LineCase{"999", "Valeur hors séries : 976 ?"},
+                                           LineCase{"47", ""}, LineCase{"", ""}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) {
+                             const std::string digits = info.param.digits;
+                             return digits.empty() ? std::string("empty") : "v" + digits;
+                         });
+
+// The line appears once the third band takes its digit, and changes only then.
+TEST(StandardValueLine, FollowsTheBands)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.Button3Click();
+    calc.ButtonClick("2");
+    calc.Button1Click();
+    calc.ButtonClick("4");
+    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
+    calc.Button2Click();
+    calc.ButtonClick("7");
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur hors séries : 470 ou 475 ?");
+
+    screen.captions.erase(CaptionLabel::lbl2);
+    calc.ButtonClick("5"); // band 2 is chosen already
+    calc.Button4Click();
+    calc.RadioButton2Click();
+    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
+}
+
+} // namespace
+} // namespace tintavel
