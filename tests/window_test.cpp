@@ -379,6 +379,8 @@ private slots:
             QAccessible::queryAccessibleInterface(find(qPrintable(control)));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+        if (qobject_cast<Shape*>(find(qPrintable(control))))
+            QCOMPARE(iface->role(), QAccessible::Graphic);
     }
 
     void everyControlHasAName()

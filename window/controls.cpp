@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
 
@@ -91,6 +92,34 @@ void BevelFrame::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRect outer = rect();
     drawBevel(p, outer, BevelCut::Lowered, 1, palette());
+}
+
+namespace {
+
+QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    // The main window is a plain widget: present it as the window it is.
+    if (widget->isWindow() && className == QLatin1String("tintavel::TForm1"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String(Shape::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)

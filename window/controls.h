@@ -68,4 +68,7 @@ public:
     explicit SpeedButton(QWidget* parent = nullptr);
 };
 
+// Lets screen readers present shapes as pictures and panels as groups.
+void installAccessibleRoles();
+
 } // namespace tintavel

@@ -165,6 +165,7 @@ Shell Shell::forThisProcess()
 
 TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move(shell))
 {
+    installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(WindowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tintavel.svg")));
