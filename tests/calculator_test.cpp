@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace tintavel {
@@ -85,6 +86,11 @@ struct ResultCase {
     std::size_t option;
     const char* expected;
 };
+
+void PrintTo(const ResultCase& c, std::ostream* out)
+{
+    *out << '"' << c.digits << "\" with option " << c.option + 1;
+}
 
 class ResultTable : public CalculatorTest, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -214,6 +220,11 @@ struct PaintCase {
     const char* digit;
     Colour colour;
 };
+
+void PrintTo(const PaintCase& c, std::ostream* out)
+{
+    *out << "digit " << c.digit;
+}
 
 class PaintTable : public CalculatorTest, public ::testing::WithParamInterface<PaintCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace tintavel {
@@ -38,6 +39,11 @@ struct LineCase {
     const char* digits;
     const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    *out << '"' << c.digits << '"';
+}
 
 class StandardValueLine : public ::testing::TestWithParam<LineCase> {};
 

@@ -7,7 +7,7 @@ tintavel_build_packages=(
     fonts-liberation fonts-dejavu-core
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind
 )
 
 tintavel_missing_packages() {

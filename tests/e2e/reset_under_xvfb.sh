@@ -8,10 +8,15 @@ ensure_xvfb "$@"
 exe=$1
 
 pids=()
-cleanup() { for p in "${pids[@]}" $(pgrep -f -x "$exe" || true); do kill "$p" 2>/dev/null || true; done; }
+log=$(mktemp)
+cleanup() {
+    for p in "${pids[@]}" $(pgrep -f -x "$exe" || true); do kill "$p" 2>/dev/null || true; done
+    rm -f "$log"
+}
 trap cleanup EXIT
 
-"$exe" 2>/dev/null &
+# Both instances write here; a sanitizer report from either fails the test.
+"$exe" 2>"$log" &
 old=$!
 pids+=("$old")
 wid=$(window_of "$old") || fail "no window"
@@ -27,6 +32,9 @@ wait_pixel $BAND1_X $BAND1_Y "#FFFF00"
 click_at $RAZ_X $RAZ_Y
 for _ in $(seq 100); do kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$old" 2>/dev/null && fail "the old instance is still running"
+status=0
+wait "$old" || status=$?
+[ "$status" -eq 0 ] || fail "the old instance exited with status $status: $(cat "$log")"
 
 new=""
 for _ in $(seq 100); do
@@ -39,4 +47,5 @@ done
 pids+=("$new")
 window_of "$new" >/dev/null || fail "the new instance shows no window"
 wait_pixel $BAND1_X $BAND1_Y "#FFF1CC"
+if grep -E "Sanitizer|runtime error" "$log"; then fail "sanitizer report"; fi
 echo "reset: old $old ended, new $new in the initial state"

@@ -1,0 +1,144 @@
+// Random clicks on the real widgets, with the invariants read back from the screen.
+// Seeds are fixed so that a failure replays.
+#include "controls.h"
+#include "form1.h"
+#include "qt_test_support.h"
+#include "standard_values.h"
+#include "tables.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <random>
+
+using namespace tintavel;
+
+class WindowRandomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomClicks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {11U, 22U, 33U, 44U})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void randomClicks()
+    {
+        QFETCH(quint32, seed);
+        std::mt19937 random(seed);
+
+        int launches = 0;
+        int terminations = 0;
+        Shell shell;
+        shell.executable = QStringLiteral("/nowhere/tintavel");
+        shell.launch = [&launches](const QString&) { return ++launches, true; };
+        shell.terminate = [&terminations] { ++terminations; };
+        TForm1 form(shell);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        // Every error box is closed at once, and counted.
+        QStringList boxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        closer.start(1);
+
+        const auto label = [&form](const QString& name) {
+            return form.findChild<QLabel*>(name)->text();
+        };
+        const auto fill = [&form](const QString& name) {
+            return form.findChild<Shape*>(name)->fill();
+        };
+        QList<QAbstractButton*> buttons;
+        for (const char* name : {"Button1", "Button2", "Button3", "Button4", "RAZ1"})
+            buttons << form.findChild<QAbstractButton*>(name);
+        for (int i = 1; i <= 10; ++i)
+            buttons << form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(i));
+        QList<QRadioButton*> options = form.findChildren<QRadioButton*>();
+        auto* memo = form.findChild<QTextEdit*>("mmo1");
+        QWidget* panel = form.findChild<QWidget*>("Panel6");
+
+        QStringList chosen(3);
+        QString previousValue;
+        int zeroRefusals = 0;
+        bool panelExpected = false;
+
+        for (int step = 0; step < 300; ++step) {
+            const QByteArray where =
+                "seed " + QByteArray::number(seed) + " step " + QByteArray::number(step);
+            QList<QWidget*> targets(buttons.begin(), buttons.end());
+            targets << memo;
+            if (panel->isVisible())
+                for (QRadioButton* option : options)
+                    targets << option;
+            QWidget* target =
+                targets.at(std::uniform_int_distribution<qsizetype>(0, targets.size() - 1)(random));
+
+            const QString name = target->objectName();
+            auto* option = qobject_cast<QRadioButton*>(target);
+            const bool newOption = option && !option->isChecked();
+            if (name == QLatin1String("SpeedButton1") && form.state().SelectedBand == 1)
+                ++zeroRefusals;
+            if (name == QLatin1String("Button4"))
+                panelExpected = true;
+
+            if (target == memo) {
+                QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+                QTest::keyClicks(memo, QString::number(step % 10));
+            } else {
+                QTest::mouseClick(target, Qt::LeftButton);
+            }
+
+            QString inBandOrder;
+            for (int band = 0; band < 3; ++band) {
+                const QString digit = label(QStringLiteral("Label%1").arg(band + 1));
+                const QColor colour = fill(QStringLiteral("Anneau%1").arg(band + 1));
+                if (digit.isEmpty()) {
+                    QVERIFY2(colour == QColor(0xFF, 0xF1, 0xCC), where);
+                    continue;
+                }
+                QVERIFY2(chosen[band].isEmpty() || chosen[band] == digit, where);
+                chosen[band] = digit;
+                const auto expected = digitColour(digit.toStdString());
+                QVERIFY2(expected && colour == QColor::fromRgb(expected->rgb()), where);
+                inBandOrder += digit;
+            }
+            QVERIFY2(label("Label1") != QLatin1String("0"), where);
+            const QString value = QString::fromStdString(form.state().ValueText);
+            QVERIFY2(value == inBandOrder, where);
+            QVERIFY2(value.size() >= previousValue.size() && value.size() <= 3, where);
+            previousValue = value;
+            QVERIFY2(boxes.size() == zeroRefusals, where);
+            QVERIFY2(label("lbl2") ==
+                         (value.size() == 3
+                              ? QString::fromStdString(standardValueText(value.toStdString()))
+                              : QString()),
+                     where);
+
+            if (newOption) {
+                const auto index = static_cast<std::size_t>(options.indexOf(option));
+                const auto result = resultText(value.toStdString(), MultiplierOptions.at(index));
+                QVERIFY2(label("Label44") == QString::fromStdString(result.value_or("")), where);
+                if (result)
+                    panelExpected = false;
+            }
+            QVERIFY2(panel->isVisible() == panelExpected, where);
+            QVERIFY2(launches <= 1 && terminations == launches, where);
+        }
+        QVERIFY(boxes.size() == zeroRefusals);
+        qInfo("%d refusals, value \"%s\", result \"%s\", %d launch", zeroRefusals,
+              qPrintable(previousValue), qPrintable(label("Label44")), launches);
+    }
+};
+
+TINTAVEL_WIDGET_TEST_MAIN(WindowRandomTest)
+#include "window_random_test.moc"
