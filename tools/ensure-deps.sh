@@ -4,10 +4,10 @@
 
 tintavel_build_packages=(
     build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev
-    fonts-liberation fonts-dejavu-core
+    fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream
 )
 
 tintavel_missing_packages() {

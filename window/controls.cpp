@@ -30,6 +30,7 @@ void drawBevel(QPainter& p, QRect& rect, BevelCut cut, int width, const QPalette
 
 BevelPanel::BevelPanel(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (look_.singleBorder) {
         client_ = new QWidget(this);
         client_->setGeometry(rect().adjusted(1, 1, -1, -1));
@@ -55,8 +56,7 @@ void BevelPanel::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRect area = rect();
     if (look_.singleBorder) {
-        p.setPen(palette().color(QPalette::Shadow));
-        p.drawRect(area.adjusted(0, 0, -1, -1));
+        p.fillRect(area, palette().color(QPalette::Shadow));
         area.adjust(1, 1, -1, -1);
     }
     drawBevel(p, area, look_.outer, look_.bevelWidth, palette());
@@ -64,7 +64,10 @@ void BevelPanel::paintEvent(QPaintEvent*)
     p.fillRect(area, palette().color(QPalette::Window));
 }
 
-Shape::Shape(QWidget* parent) : QWidget(parent) {}
+Shape::Shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Shape::setFill(const QColor& colour)
 {
@@ -76,10 +79,14 @@ void Shape::setFill(const QColor& colour)
 
 void Shape::paintEvent(QPaintEvent*)
 {
+    // The outline is four filled strips rather than a pen, so that it scales with the
+    // screen exactly like the fill (two device pixels at twice the density).
     QPainter p(this);
-    p.fillRect(rect(), fill_);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int w = width();
+    const int h = height();
+    p.fillRect(rect(), Qt::black);
+    if (w > 2 && h > 2)
+        p.fillRect(1, 1, w - 2, h - 2, fill_);
 }
 
 BevelFrame::BevelFrame(QWidget* parent) : QWidget(parent)

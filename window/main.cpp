@@ -31,6 +31,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
 
 int main(int argc, char* argv[])
 {
+    // Keep the designed proportions on 125 % and 150 % screens rather than rounding the
+    // factor up, which would make the window too tall for a 1080-line screen at 150 %.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
@@ -43,6 +47,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(
         QString::fromUtf8(tintavel::ApplicationTitle.data(),
                           static_cast<qsizetype>(tintavel::ApplicationTitle.size())));
+
+#ifdef TINTAVEL_APP_ID
+    // Matches the window to its desktop entry (Wayland app id, X11 startup notification).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTAVEL_APP_ID));
+#endif
 
     tintavel::TForm1 form;
     form.move(tintavel::FormLeft, tintavel::FormTop);

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a scratch root with dpkg -x, validates the desktop entry
+# and the metainfo it installs, and runs the installed program on Xvfb.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x11_helpers.sh"
+ensure_xvfb "$@"
+build=$1
+id=$2
+scratch=$(mktemp -d)
+pid=""
+trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)
+deb=$(ls "$scratch"/pkg/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6svg6; do
+    [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
+done
+echo "$(basename "$deb"): Depends: $depends"
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+share="$root/usr/share"
+desktop-file-validate "$share/applications/$id.desktop"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" >/dev/null
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+    png="$share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || fail "bad $size px icon"
+done
+
+"$root/usr/bin/tintavel" 2>/dev/null &
+pid=$!
+wid=$(window_of "$pid") || fail "the installed program shows no window"
+caption=$(xdotool getwindowname "$wid")
+[[ "$caption" == "Tintavel à 1%"* ]] || fail "caption is '$caption'"
+class=$(xprop -id "$wid" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$id.desktop")
+[ "$class" = "$wanted" ] || fail "WM_CLASS '$class' does not match StartupWMClass '$wanted'"
+echo "installed program runs: '$caption', WM_CLASS '$class'"
