@@ -1,0 +1,66 @@
+#include "startup.h"
+
+#include "form1.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace tintavel {
+namespace {
+
+// Qt gives up with an abort when there is no display to connect to, after several lines
+// of diagnostics. While the application object is being built, hold its messages back and
+// turn that abort into one plain line and exit status 1.
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("tintavel: impossible de se connecter à l'affichage graphique "
+                   "(cannot connect to a display)\n",
+                   stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldMessages.append({type, message});
+}
+
+} // namespace
+
+int runApplication(int argc, char* argv[], const std::function<void(QWidget& form)>& shown)
+{
+    // Keep the designed proportions on 125 % and 150 % screens rather than rounding the
+    // factor up, which would make the window too tall for a 1080-line screen at 150 %.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::as_const(heldMessages))
+        qt_message_output(type, QMessageLogContext(), message);
+    heldMessages.clear();
+
+    // The name the desktop knows the program by; not a display name, which Qt would
+    // append to the window's caption.
+    QApplication::setApplicationName(QString::fromUtf8(
+        ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size())));
+#ifdef TINTAVEL_APP_ID
+    // Matches the window to its desktop entry (Wayland app id, X11 startup notification).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTAVEL_APP_ID));
+#endif
+
+    TForm1 form;
+    form.move(FormLeft, FormTop);
+    form.show();
+    if (shown)
+        shown(form);
+    return QApplication::exec();
+}
+
+} // namespace tintavel
