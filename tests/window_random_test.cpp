@@ -7,8 +7,8 @@
 #include "tables.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QtTest>
 
 #include <random>
@@ -64,7 +64,7 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             buttons << form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(i));
         QList<QRadioButton*> options = form.findChildren<QRadioButton*>();
-        auto* memo = form.findChild<QTextEdit*>("mmo1");
+        auto* memo = form.findChild<QPlainTextEdit*>("mmo1");
         QWidget* panel = form.findChild<QWidget*>("Panel6");
 
         QStringList chosen(3);

@@ -6,10 +6,10 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTextEdit>
 #include <QtTest>
 
 #include <algorithm>
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(text("Label41"), QStringLiteral("T°"));
         for (const char* option : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
             QVERIFY(!find<QRadioButton>(option)->isChecked());
-        const QStringList lines = find<QTextEdit>("mmo1")->toPlainText().split('\n');
+        const QStringList lines = find<QPlainTextEdit>("mmo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines.at(3),
                  QStringLiteral("Enfin, cliquez sur le bouton \"Multiplicateur\" et "));
@@ -314,7 +314,7 @@ private slots:
     void digitKeysInTheMemoAreText()
     {
         click("Button1");
-        auto* memo = find<QTextEdit>("mmo1");
+        auto* memo = find<QPlainTextEdit>("mmo1");
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_4);
         QCOMPARE(text("Label44"), QString());
@@ -419,7 +419,7 @@ private slots:
     {
         click("Button1");
         digit(2);
-        auto* memo = find<QTextEdit>("mmo1");
+        auto* memo = find<QPlainTextEdit>("mmo1");
         memo->setFocus();
         QTest::keyClicks(memo, "0123 abc");
         QVERIFY(memo->toPlainText().contains(QStringLiteral("0123 abc")));

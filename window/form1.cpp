@@ -8,14 +8,17 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTextEdit>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -29,21 +32,32 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The designed faces come first where the system has them; Liberation Sans is
-// metric-compatible with Arial and stands in for all three on Linux.
+// The designed faces where the system has them. Linux has none of them: there Liberation
+// Sans (metric-compatible with Arial) comes first, since every family Qt fails to find
+// costs a fontconfig fallback search at start-up.
 QStringList familiesFor(Face face)
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    Q_UNUSED(face);
+    return {QStringLiteral("Liberation Sans")};
+#else
     switch (face) {
-    case Face::ArialBlack:
-        return {QStringLiteral("Arial Black"), QStringLiteral("Arial"),
-                QStringLiteral("Liberation Sans")};
-    case Face::Arial: return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    case Face::ArialBlack: return {QStringLiteral("Arial Black"), QStringLiteral("Arial")};
+    case Face::Arial: return {QStringLiteral("Arial")};
     case Face::Window:
     case Face::SansSerif: break;
     }
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-            QStringLiteral("Liberation Sans")};
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial")};
+#endif
 }
+
+// Liberation Sans stops at Bold; asking it for Black gets the same face through a font
+// engine of its own.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+constexpr QFont::Weight HeaviestWeight = QFont::Bold;
+#else
+constexpr QFont::Weight HeaviestWeight = QFont::Black;
+#endif
 
 QFont fontFor(FontRole role)
 {
@@ -52,7 +66,7 @@ QFont fontFor(FontRole role)
     font.setFamilies(familiesFor(base.face));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(role.pixels > 0 ? role.pixels : WindowFont.pixels);
-    font.setWeight(role.face == Face::ArialBlack ? QFont::Black
+    font.setWeight(role.face == Face::ArialBlack ? HeaviestWeight
                    : role.bold                   ? QFont::Bold
                                                  : QFont::Normal);
     return font;
@@ -116,12 +130,13 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     case Kind::Option: return new QRadioButton(text, parent);
     case Kind::Memo: {
-        auto* memo = new QTextEdit(parent);
-        memo->setAcceptRichText(false);
+        auto* memo = new QPlainTextEdit(parent);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setTabChangesFocus(true);
         memo->document()->setDocumentMargin(1);
+        // Its own font before its text, or the text is laid out once more in the default font.
+        memo->setFont(fontFor(row.font));
         memo->setPlainText(text);
         // Centre every paragraph, the ones the user types included.
         QTextOption option = memo->document()->defaultTextOption();
@@ -132,6 +147,22 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case Kind::Bevel: return new BevelFrame(parent);
     }
     return nullptr;
+}
+
+// The icon, from the pixels rendered at build time.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {TINTAVEL_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/icons/tintavel-%1.argb").arg(size));
+        const QByteArray raw = pixels.uncompressedData();
+        if (raw.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(raw.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
 }
 
 constexpr std::array<const char*, 4> BandShapeNames{"Anneau1", "Anneau2", "Anneau3", "Anneau4"};
@@ -168,7 +199,7 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(WindowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tintavel.svg")));
+    setWindowIcon(programIcon());
     setFont(fontFor(WindowFont));
     resize(FormWidth, FormHeight);
     // Smaller than designed would cut controls off; larger only grows the background.

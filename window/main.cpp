@@ -1,3 +1,6 @@
 #include "startup.h"
 
-int main(int argc, char* argv[]) { return tintavel::runApplication(argc, argv); }
+int main(int argc, char* argv[])
+{
+    return tintavel::runApplication(argc, argv);
+}

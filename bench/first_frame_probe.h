@@ -1,0 +1,97 @@
+#pragma once
+
+// Notes when a window's first frame has been painted, for the start-up benchmarks.
+// Appends one line to the file named by BENCH_FRAME_LOG:
+//   <pid> <realtime ns> <ms since the kernel started the process> <peak RSS kB>
+// With BENCH_EXIT_AFTER_FRAME=1 the application then quits. Processes this one starts
+// always quit after their first frame, so that a reset can be timed.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace bench {
+
+inline long long nowNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// Milliseconds since the kernel's record of this process's start (/proc/self/stat, field 22,
+// in clock ticks since boot).
+inline double msSinceKernelStart()
+{
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long startTicks = 0;
+    for (int i = 3; i <= 22 && fields >> field; ++i)
+        if (i == 22)
+            startTicks = std::stoull(field);
+    const double startMs =
+        1000.0 * static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(nowNs(CLOCK_BOOTTIME)) / 1e6 - startMs;
+}
+
+class FirstFrameProbe : public QObject {
+public:
+    explicit FirstFrameProbe(QWidget& window) : QObject(&window)
+    {
+        exitAfterFrame_ = qgetenv("BENCH_EXIT_AFTER_FRAME") == "1";
+        qputenv("BENCH_EXIT_AFTER_FRAME", "1"); // for the instance a reset starts
+        // The native window, not the widget: a window covered by opaque children never
+        // gets a paint event of its own. Its first expose is painted and flushed in one go.
+        window.winId();
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !seen_ &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            seen_ = true;
+            // The frame is complete and flushed once the expose has been handled.
+            QTimer::singleShot(0, this, [this] { report(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void report()
+    {
+        const long long realtime = nowNs(CLOCK_REALTIME);
+        const double sinceStart = msSinceKernelStart();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        if (const QByteArray log = qgetenv("BENCH_FRAME_LOG"); !log.isEmpty()) {
+            if (FILE* out = std::fopen(log.constData(), "a")) {
+                std::fprintf(out, "%d %lld %.3f %ld\n", static_cast<int>(getpid()), realtime,
+                             sinceStart, usage.ru_maxrss);
+                std::fclose(out);
+            }
+        }
+        if (exitAfterFrame_)
+            QCoreApplication::quit();
+    }
+
+    bool seen_ = false;
+    bool exitAfterFrame_ = false;
+};
+
+} // namespace bench
