@@ -32,9 +32,9 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The designed faces where the system has them. Linux has none of them: there Liberation
-// Sans (metric-compatible with Arial) comes first, since every family Qt fails to find
-// costs a fontconfig fallback search at start-up.
+// The designed faces where the system has them. Linux has none of them; Liberation Sans
+// (metric-compatible with Arial) stands in for all three, and is named alone, since each
+// family Qt fails to find costs a fontconfig fallback search at start-up.
 QStringList familiesFor(Face face)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
