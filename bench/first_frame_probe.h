@@ -3,6 +3,7 @@
 // Notes when a window's first frame has been painted, for the start-up benchmarks.
 // Appends one line to the file named by BENCH_FRAME_LOG:
 //   <pid> <realtime ns> <ms since the kernel started the process> <peak RSS kB>
+//   <ms at static initialisation> <ms once the window has been shown>
 // With BENCH_EXIT_AFTER_FRAME=1 the application then quits. Processes this one starts
 // always quit after their first frame, so that a reset can be timed.
 
@@ -48,10 +49,14 @@ inline double msSinceKernelStart()
     return static_cast<double>(nowNs(CLOCK_BOOTTIME)) / 1e6 - startMs;
 }
 
+// When the program's own code starts running, after the loader has done its work.
+inline const double staticInitMs = msSinceKernelStart();
+
 class FirstFrameProbe : public QObject {
 public:
     explicit FirstFrameProbe(QWidget& window) : QObject(&window)
     {
+        shownMs_ = msSinceKernelStart();
         exitAfterFrame_ = qgetenv("BENCH_EXIT_AFTER_FRAME") == "1";
         qputenv("BENCH_EXIT_AFTER_FRAME", "1"); // for the instance a reset starts
         // The native window, not the widget: a window covered by opaque children never
@@ -81,8 +86,8 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         if (const QByteArray log = qgetenv("BENCH_FRAME_LOG"); !log.isEmpty()) {
             if (FILE* out = std::fopen(log.constData(), "a")) {
-                std::fprintf(out, "%d %lld %.3f %ld\n", static_cast<int>(getpid()), realtime,
-                             sinceStart, usage.ru_maxrss);
+                std::fprintf(out, "%d %lld %.3f %ld %.3f %.3f\n", static_cast<int>(getpid()),
+                             realtime, sinceStart, usage.ru_maxrss, staticInitMs, shownMs_);
                 std::fclose(out);
             }
         }
@@ -90,6 +95,7 @@ private:
             QCoreApplication::quit();
     }
 
+    double shownMs_ = 0;
     bool seen_ = false;
     bool exitAfterFrame_ = false;
 };
