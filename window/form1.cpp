@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "layout.h"
+#include "memo.h"
 #include "messages.h"
 
 #include <QAbstractButton>
@@ -129,21 +130,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return button;
     }
     case Kind::Option: return new QRadioButton(text, parent);
-    case Kind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setTabChangesFocus(true);
-        memo->document()->setDocumentMargin(1);
-        // Its own font before its text, or the text is laid out once more in the default font.
-        memo->setFont(fontFor(row.font));
-        memo->setPlainText(text);
-        // Centre every paragraph, the ones the user types included.
-        QTextOption option = memo->document()->defaultTextOption();
-        option.setAlignment(Qt::AlignHCenter);
-        memo->document()->setDefaultTextOption(option);
-        return memo;
-    }
+    // The editor itself follows the first frame.
+    case Kind::Memo: return new MemoStandIn(text, parent);
     case Kind::Bevel: return new BevelFrame(parent);
     }
     return nullptr;
@@ -234,6 +222,12 @@ void TForm1::build()
                 bandNames_.at(band) = widget->accessibleName();
         if (row.fillsParent)
             background_ = widget;
+        if (auto* standIn = qobject_cast<MemoStandIn*>(widget)) {
+            memoStandIn_ = standIn;
+            connect(standIn, &MemoStandIn::replaced, this, [this](QPlainTextEdit* editor) {
+                controls_.insert(editor->objectName(), editor);
+            });
+        }
         controls_.insert(widget->objectName(), widget);
         if (row.tabOrder >= 0)
             tabOrders.insert(widget->objectName(), row.tabOrder);
@@ -305,6 +299,13 @@ void TForm1::wire()
     }
 
     connect(control<QAbstractButton>("RAZ1"), &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
+}
+
+QPlainTextEdit* TForm1::memo()
+{
+    if (memoStandIn_)
+        return memoStandIn_->replace();
+    return control<QPlainTextEdit>("mmo1");
 }
 
 void TForm1::ButtonClick(QAbstractButton* sender)

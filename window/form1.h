@@ -4,6 +4,7 @@
 #include "display.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -12,10 +13,12 @@
 
 class QAbstractButton;
 class QLabel;
+class QPlainTextEdit;
 
 namespace tintavel {
 
 class BevelPanel;
+class MemoStandIn;
 class Shape;
 
 // How the window reaches outside itself for a reset; tests replace both.
@@ -36,6 +39,9 @@ public:
     explicit TForm1(Shell shell = Shell::forThisProcess(), QWidget* parent = nullptr);
 
     const CalculatorState& state() const { return calculator_.state(); }
+
+    // The instructions memo, built now if the window has not got round to it yet.
+    QPlainTextEdit* memo();
 
     // Click handlers.
     void Button1Click() { calculator_.Button1Click(); }
@@ -69,7 +75,8 @@ private:
     Calculator calculator_{*this};
     QHash<QString, QWidget*> controls_;
     QWidget* background_ = nullptr;
-    std::array<QString, 4> bandNames_; // what screen readers call the bands before painting
+    QPointer<MemoStandIn> memoStandIn_; // until the memo's editor has been built
+    std::array<QString, 4> bandNames_;  // what screen readers call the bands before painting
     bool restarting_ = false;
 };
 
