@@ -2,8 +2,11 @@
 
 // Notes when a window's first frame has been painted, for the start-up benchmarks.
 // Appends one line to the file named by BENCH_FRAME_LOG:
-//   <pid> <realtime ns> <ms since the kernel started the process> <peak RSS kB>
-//   <ms at static initialisation> <ms once the window has been shown>
+//   <pid> <realtime ns at the first frame> <ms since the kernel started the process, at the
+//   first frame> <peak RSS kB, once complete> <ms at static initialisation>
+//   <ms once the window has been shown> <ms once complete>
+// "Complete" is when `complete` first says so, checked after the first frame and after
+// each later round of events: for the program, once the memo's editor is in place.
 // With BENCH_EXIT_AFTER_FRAME=1 the application then quits. Processes this one starts
 // always quit after their first frame, so that a reset can be timed.
 
@@ -20,8 +23,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -54,7 +59,8 @@ inline const double staticInitMs = msSinceKernelStart();
 
 class FirstFrameProbe : public QObject {
 public:
-    explicit FirstFrameProbe(QWidget& window) : QObject(&window)
+    explicit FirstFrameProbe(QWidget& window, std::function<bool()> complete = {})
+        : QObject(&window), complete_(std::move(complete))
     {
         shownMs_ = msSinceKernelStart();
         exitAfterFrame_ = qgetenv("BENCH_EXIT_AFTER_FRAME") == "1";
@@ -72,22 +78,35 @@ protected:
             static_cast<QWindow*>(watched)->isExposed()) {
             seen_ = true;
             // The frame is complete and flushed once the expose has been handled.
-            QTimer::singleShot(0, this, [this] { report(); });
+            QTimer::singleShot(0, this, [this] {
+                frameRealtime_ = nowNs(CLOCK_REALTIME);
+                frameMs_ = msSinceKernelStart();
+                waitUntilComplete();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void waitUntilComplete()
+    {
+        if (complete_ && !complete_()) {
+            QTimer::singleShot(0, this, [this] { waitUntilComplete(); });
+            return;
+        }
+        report();
+    }
+
     void report()
     {
-        const long long realtime = nowNs(CLOCK_REALTIME);
-        const double sinceStart = msSinceKernelStart();
+        const double completeMs = msSinceKernelStart();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         if (const QByteArray log = qgetenv("BENCH_FRAME_LOG"); !log.isEmpty()) {
             if (FILE* out = std::fopen(log.constData(), "a")) {
-                std::fprintf(out, "%d %lld %.3f %ld %.3f %.3f\n", static_cast<int>(getpid()),
-                             realtime, sinceStart, usage.ru_maxrss, staticInitMs, shownMs_);
+                std::fprintf(out, "%d %lld %.3f %ld %.3f %.3f %.3f\n", static_cast<int>(getpid()),
+                             frameRealtime_, frameMs_, usage.ru_maxrss, staticInitMs, shownMs_,
+                             completeMs);
                 std::fclose(out);
             }
         }
@@ -95,6 +114,9 @@ private:
             QCoreApplication::quit();
     }
 
+    std::function<bool()> complete_;
+    long long frameRealtime_ = 0;
+    double frameMs_ = 0;
     double shownMs_ = 0;
     bool seen_ = false;
     bool exitAfterFrame_ = false;

@@ -26,14 +26,15 @@ export BENCH_FRAME_LOG=$log
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One start to first frame: prints "<ms since kernel start> <ms since exec> <peak RSS kB>
-# <ms at static initialisation> <ms once shown>" (the last two since kernel start).
+# <ms at static initialisation> <ms once shown> <ms once complete>" (the last three since
+# kernel start; complete: the program's memo editor in place, the baseline at its frame).
 start_once() {
     : >"$log"
     local before
     before=$(date +%s%N)
     BENCH_EXIT_AFTER_FRAME=1 "$1" 2>/dev/null
-    read -r _ realtime since rss loaded shown <"$log"
-    echo "$since $(((realtime - before) / 1000))e-3 $rss $loaded $shown"
+    read -r _ realtime since rss loaded shown complete <"$log"
+    echo "$since $(((realtime - before) / 1000))e-3 $rss $loaded $shown $complete"
 }
 
 for _ in 1 2 3; do start_once "$program" >/dev/null; start_once "$baseline" >/dev/null; done
@@ -72,20 +73,21 @@ done
 
 col() { awk -v c="$1" '{ print $c }' "$scratch/pairs" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{ printf "%.6f\n", $a / $b }' "$scratch/pairs" | median; }
-start_p=$(col 1); exec_p=$(col 2); rss_p=$(col 3); loaded_p=$(col 4); shown_p=$(col 5)
-start_b=$(col 6); exec_b=$(col 7); rss_b=$(col 8); loaded_b=$(col 9); shown_b=$(col 10)
+start_p=$(col 1); exec_p=$(col 2); rss_p=$(col 3); loaded_p=$(col 4); shown_p=$(col 5); complete_p=$(col 6)
+start_b=$(col 7); exec_b=$(col 8); rss_b=$(col 9); loaded_b=$(col 10); shown_b=$(col 11); complete_b=$(col 12)
 reset=$(median <"$scratch/resets")
 
 echo
 echo "Runs: $runs pairs, alternated; medians."
 printf '%-44s %10s %10s %8s\n' "" "program" "baseline" "ratio"
-printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, kernel start to first frame (ms)" "$start_p" "$start_b" "$(ratio 1 6)"
-printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, exec to first frame (ms)" "$exec_p" "$exec_b" "$(ratio 2 7)"
-printf '%-44s %10.0f %10.0f %8.3f\n' "peak resident memory (kB)" "$rss_p" "$rss_b" "$(ratio 3 8)"
+printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, kernel start to first frame (ms)" "$start_p" "$start_b" "$(ratio 1 7)"
+printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, exec to first frame (ms)" "$exec_p" "$exec_b" "$(ratio 2 8)"
+printf '%-44s %10.0f %10.0f %8.3f\n' "peak resident memory (kB)" "$rss_p" "$rss_b" "$(ratio 3 9)"
 printf '%-44s %10.1f %10s %8.3f\n' "reset, RAZ click to new first frame (ms)" "$reset" "" "$(awk -v r="$reset" -v s="$start_p" 'BEGIN { printf "%.3f", r / s }')"
 echo "(the reset's ratio is to the program's own start-up)"
 printf '%-44s %10.1f %10.1f\n' "  of start-up: libraries loaded (ms)" "$loaded_p" "$loaded_b"
 printf '%-44s %10.1f %10.1f\n' "  of start-up: window built and shown (ms)" "$shown_p" "$shown_b"
+printf '%-44s %10.1f %10.1f\n' "after it: window complete, editor built (ms)" "$complete_p" "$complete_b"
 echo "(kernel start times count in ticks of $((1000 / $(getconf CLK_TCK))) ms)"
 echo
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/core_bench" --benchmark_min_time=0.5 2>/dev/null
