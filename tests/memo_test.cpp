@@ -48,6 +48,33 @@ QByteArray firstDifference(const QImage& a, const QImage& b)
     return {};
 }
 
+// A window with a button that takes the first focus and, after it, a stand-in set up as
+// the window's memo.
+struct MemoWindow {
+    QWidget window;
+    QPushButton* before = new QPushButton(QStringLiteral("avant"), &window);
+    MemoStandIn* standIn = new MemoStandIn(instructions(), &window);
+
+    MemoWindow()
+    {
+        window.resize(400, 200);
+        before->setGeometry(0, 150, 80, 30);
+        standIn->setObjectName(QStringLiteral("mmo1"));
+        standIn->setAccessibleName(QStringLiteral("Mode d'emploi"));
+        standIn->setFont(sans(11, true));
+        standIn->setGeometry(20, 10, 326, 86);
+    }
+};
+
+// A shell that never resets anything.
+Shell idleShell()
+{
+    Shell shell;
+    shell.launch = [](const QString&) { return false; };
+    shell.terminate = [] {};
+    return shell;
+}
+
 } // namespace
 
 class MemoTest : public QObject {
@@ -109,15 +136,10 @@ private slots:
     // takes its name, place, font, screen-reader name, stacking and keyboard position.
     void becomesTheEditorAfterItsFirstPaint()
     {
-        QWidget window;
-        window.resize(400, 200);
-        auto* before = new QPushButton(QStringLiteral("avant"), &window);
-        before->setGeometry(0, 150, 80, 30);
-        auto* standIn = new MemoStandIn(instructions(), &window);
-        standIn->setObjectName(QStringLiteral("mmo1"));
-        standIn->setAccessibleName(QStringLiteral("Mode d'emploi"));
-        standIn->setFont(sans(11, true));
-        standIn->setGeometry(20, 10, 326, 86);
+        MemoWindow memo;
+        QWidget& window = memo.window;
+        QPushButton* before = memo.before;
+        MemoStandIn* standIn = memo.standIn;
         auto* after = new QPushButton(QStringLiteral("après"), &window);
         after->setGeometry(100, 150, 80, 30);
         auto* cover = new QWidget(&window); // overlaps the memo's right edge
@@ -157,11 +179,9 @@ private slots:
     // window that opens minimised) still gives way to the editor, a moment later.
     void becomesTheEditorUnpainted()
     {
-        QWidget window;
-        window.resize(400, 200);
-        new QPushButton(QStringLiteral("avant"), &window); // takes the first focus
-        auto* standIn = new MemoStandIn(instructions(), &window);
-        standIn->setObjectName(QStringLiteral("mmo1"));
+        MemoWindow memo;
+        QWidget& window = memo.window;
+        MemoStandIn* standIn = memo.standIn;
         standIn->setGeometry(1000, 10, 326, 86);
         QSignalSpy replaced(standIn, &MemoStandIn::replaced);
         window.show();
@@ -184,14 +204,10 @@ private slots:
     void reachedBeforeItsFirstPaint()
     {
         QFETCH(bool, byMouse);
-        QWidget window;
-        window.resize(400, 200);
-        auto* before = new QPushButton(QStringLiteral("avant"), &window);
-        before->setGeometry(0, 150, 80, 30);
-        auto* standIn = new MemoStandIn(instructions(), &window);
-        standIn->setObjectName(QStringLiteral("mmo1"));
-        standIn->setFont(sans(11, true));
-        standIn->setGeometry(20, 10, 326, 86);
+        MemoWindow memo;
+        QWidget& window = memo.window;
+        QPushButton* before = memo.before;
+        MemoStandIn* standIn = memo.standIn;
         standIn->hide(); // no paint yet
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -219,10 +235,7 @@ private slots:
     // and the memo becomes an editor of its own accord.
     void windowOpensWithTheFirstBandFocused()
     {
-        Shell shell;
-        shell.launch = [](const QString&) { return false; };
-        shell.terminate = [] {};
-        TForm1 form(shell);
+        TForm1 form(idleShell());
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -235,10 +248,7 @@ private slots:
     // The window's own memo, asked for before any paint.
     void windowBuildsItsMemoOnRequest()
     {
-        Shell shell;
-        shell.launch = [](const QString&) { return false; };
-        shell.terminate = [] {};
-        TForm1 form(shell);
+        TForm1 form(idleShell());
         QVERIFY(form.findChildren<QPlainTextEdit*>().isEmpty());
         QPlainTextEdit* memo = form.memo();
         QVERIFY(memo);
