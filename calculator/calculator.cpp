@@ -76,7 +76,7 @@ void Calculator::ButtonClick(std::string_view senderCaption)
         break;
     case 2:
     case 3: takeDigit(state_.SelectedBand); break;
-    case 4: display_.setCaption(CaptionLabel::Label39, "X"); break;
+    case 4: display_.setCaption(CaptionLabel::Label39, BareFactorText); break;
     default: break;
     }
 }

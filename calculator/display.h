@@ -2,12 +2,14 @@
 
 #include "colour.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace tintavel {
 
 // The band shapes the calculator paints.
 enum class BandShape { Anneau1, Anneau2, Anneau3, Anneau4 };
+inline constexpr std::size_t BandShapeCount = 4;
 
 // The labels whose caption the calculator writes.
 enum class CaptionLabel {
@@ -18,6 +20,7 @@ enum class CaptionLabel {
     Label44, // result
     lbl2,    // whether the three digits form a standard value
 };
+inline constexpr std::size_t CaptionLabelCount = 6;
 
 // Everything the calculator may change on screen; the window implements it with
 // widgets, the tests with a recorder.

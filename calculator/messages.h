@@ -1,5 +1,9 @@
 #pragma once
 
+#include "translatable.h"
+
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tintavel {
@@ -10,8 +14,13 @@ struct Message {
     std::string_view text;
 };
 
-inline constexpr Message ZeroOnFirstBand{"Erreur !",
-                                         "Selection du zéro impossible pour le 1er anneau."};
-inline constexpr Message RestartFailed{"Erreur !", "Impossible de relancer le programme."};
+inline constexpr Message ZeroOnFirstBand{
+    TINTAVEL_TR("Erreur !"), TINTAVEL_TR("Selection du zéro impossible pour le 1er anneau.")};
+inline constexpr Message RestartFailed{TINTAVEL_TR("Erreur !"),
+                                       TINTAVEL_TR("Impossible de relancer le programme.")};
+
+// A text with its %1, %2 ... replaced by `values` in order, so that whole sentences, not
+// pieces of them, are what a translator sees.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 } // namespace tintavel

@@ -1,5 +1,8 @@
 #include "standard_values.h"
 
+#include "messages.h"
+#include "translatable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -40,22 +43,20 @@ std::string standardValueText(std::string_view threeDigits)
     const bool inE24 = holds(E24, value);
     const bool inE96 = holds(E96, value);
     if (inE24 && inE96)
-        return "Valeur normalisée (E24, E96)";
+        return TINTAVEL_TR("Valeur normalisée (E24, E96)");
     if (inE96)
-        return "Valeur normalisée (E96)";
+        return TINTAVEL_TR("Valeur normalisée (E96)");
     if (inE24)
-        return "Valeur normalisée (E24)";
+        return TINTAVEL_TR("Valeur normalisée (E24)");
 
-    std::string text = "Valeur hors séries : ";
+    // Below 100 there is nothing; above 976 nothing but 976.
     const auto below = nearest(value, std::less<>{});
     const auto above = nearest(value, std::greater<>{});
-    if (below)
-        text += std::to_string(*below);
     if (below && above)
-        text += " ou ";
-    if (above)
-        text += std::to_string(*above);
-    return text + " ?";
+        return fillIn(TINTAVEL_TR("Valeur hors séries : %1 ou %2 ?"),
+                      {std::to_string(*below), std::to_string(*above)});
+    return fillIn(TINTAVEL_TR("Valeur hors séries : %1 ?"),
+                  {std::to_string(below ? *below : *above)});
 }
 
 } // namespace tintavel

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 #include <functional>
@@ -153,7 +152,6 @@ private slots:
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTRY_VERIFY(form.findChild<QPlainTextEdit*>(QStringLiteral("mmo1")));
         steps(form);
         QApplication::processEvents();
         compareWithGolden(form.grab().toImage(), QString::fromLatin1(QTest::currentDataTag()));

@@ -3,6 +3,8 @@
 // Helpers for the widget tests: an offscreen default platform, and message boxes that
 // are either expected (read, then closed from a timer) or a failure.
 
+#include "startup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -82,6 +84,7 @@ inline void preferOffscreen()
     {                                                                                              \
         tintavel::testing::preferOffscreen();                                                      \
         QApplication app(argc, argv);                                                              \
+        tintavel::setUpApplication();                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display.h"
+#include "tables.h"
 
 #include <map>
 #include <string>
@@ -48,7 +49,7 @@ public:
         const auto it = captions.find(label);
         if (it != captions.end())
             return it->second;
-        return label == CaptionLabel::Label39 ? "X" : "";
+        return label == CaptionLabel::Label39 ? std::string(BareFactorText) : "";
     }
 
     std::map<BandShape, Colour> fills;

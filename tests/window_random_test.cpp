@@ -40,8 +40,6 @@ private slots:
         TForm1 form(shell);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // The memo's editor follows the first frame.
-        QTRY_VERIFY(form.findChild<QPlainTextEdit*>("mmo1"));
 
         // Every error box is closed at once, and counted.
         QStringList boxes;

@@ -2,7 +2,6 @@
 #include "controls.h"
 #include "form1.h"
 #include "layout.h"
-#include "memo.h"
 #include "qt_test_support.h"
 
 #include <QAccessible>
@@ -83,10 +82,6 @@ private slots:
         form->move(FormLeft, FormTop);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // The memo's editor follows the first frame; the tests see the window as the
-        // user does from then on.
-        QTRY_VERIFY(form->findChild<QPlainTextEdit*>("mmo1"));
-        QTRY_VERIFY(form->findChildren<MemoStandIn*>().isEmpty());
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         watchdog->expect(false);

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextOption>
 
 namespace tintavel {
 namespace {
@@ -127,6 +129,21 @@ void installAccessibleRoles()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font)
+{
+    memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo.setTabChangesFocus(true);
+    memo.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.document()->setDocumentMargin(1);
+    // Its own font before its text, or the text is laid out once more in the default font.
+    memo.setFont(font);
+    memo.setPlainText(text);
+    QTextOption centred = memo.document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    memo.document()->setDefaultTextOption(centred);
 }
 
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)

@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+class QPlainTextEdit;
+
 namespace tintavel {
 
 enum class BevelCut { None, Raised, Lowered };
@@ -67,6 +69,10 @@ class SpeedButton : public QToolButton {
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
 };
+
+// Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a
+// one-pixel document margin and every paragraph centred, the ones typed later included.
+void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font);
 
 // Lets screen readers present shapes as pictures and panels as groups.
 void installAccessibleRoles();

@@ -2,10 +2,11 @@
 
 #include "controls.h"
 #include "layout.h"
-#include "memo.h"
 #include "messages.h"
+#include "tables.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
@@ -22,8 +23,9 @@
 #include <QResource>
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace tintavel {
 namespace {
@@ -73,6 +75,11 @@ QFont fontFor(FontRole role)
     return font;
 }
 
+bool hasOwnFont(const ControlRow& row)
+{
+    return row.font.face != Face::Window || row.font.pixels != 0 || row.font.bold;
+}
+
 QColor colourOf(std::int32_t rgb)
 {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
@@ -98,9 +105,19 @@ void setInk(QWidget* widget, QPalette::ColorRole role, std::int32_t rgb)
     widget->setPalette(pal);
 }
 
+// A pattern of the layout with its %1 (colour), %2 (detail) and %3 (text) filled in.
+QString spoken(std::string_view pattern, std::string_view colour, std::string_view detail,
+               const QString& text)
+{
+    return translated(pattern)
+        .replace(QLatin1String("%1"), translated(colour))
+        .replace(QLatin1String("%2"), translated(detail))
+        .replace(QLatin1String("%3"), text);
+}
+
 QWidget* createControl(const ControlRow& row, QWidget* parent)
 {
-    const QString text = fromUtf8(row.text);
+    const QString text = translated(row.text);
     switch (row.kind) {
     case Kind::Panel: {
         auto* panel = new BevelPanel(row.look, parent);
@@ -130,8 +147,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return button;
     }
     case Kind::Option: return new QRadioButton(text, parent);
-    // The editor itself follows the first frame.
-    case Kind::Memo: return new MemoStandIn(text, parent);
+    case Kind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        setUpMemo(*memo, text, fontFor(row.font));
+        return memo;
+    }
     case Kind::Bevel: return new BevelFrame(parent);
     }
     return nullptr;
@@ -153,22 +173,26 @@ QIcon programIcon()
     return icon;
 }
 
-constexpr std::array<const char*, 4> BandShapeNames{"Anneau1", "Anneau2", "Anneau3", "Anneau4"};
-constexpr std::array<const char*, 6> CaptionNames{"Label1",  "Label2",  "Label3",
-                                                  "Label39", "Label44", "lbl2"};
-// The label that carries each band's digit or factor.
-constexpr std::array<const char*, 4> BandLabelNames{"Label1", "Label2", "Label3", "Label39"};
-
-// A band painted in one of the code colours is named after it.
-QString colourName(const QColor& colour)
+QButtonGroup* buttonGroup(QObject* owner, bool exclusive)
 {
-    for (const auto& row : DigitColours)
-        if (QColor::fromRgb(row.colour.rgb()) == colour)
-            return fromUtf8(row.name);
-    return {};
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(exclusive);
+    return group;
 }
 
 } // namespace
+
+QString translated(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    return QCoreApplication::translate("tintavel", std::string(text).c_str());
+}
+
+QFont windowFont()
+{
+    return fontFor(WindowFont);
+}
 
 Shell Shell::forThisProcess()
 {
@@ -186,126 +210,127 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(fromUtf8(WindowCaption));
+    setWindowTitle(translated(WindowCaption));
     setWindowIcon(programIcon());
-    setFont(fontFor(WindowFont));
+    setFont(windowFont());
     resize(FormWidth, FormHeight);
     // Smaller than designed would cut controls off; larger only grows the background.
     setMinimumSize(FormWidth, FormHeight);
+    bandButtons_ = buttonGroup(this, false);
+    digitButtons_ = buttonGroup(this, false);
+    options_ = buttonGroup(this, true);
     build();
+    orderKeyboard();
     wire();
 }
 
+// Every row of the layout becomes a control, in order, so that later ones lie above.
 void TForm1::build()
 {
-    QHash<QString, int> tabOrders;
     for (const ControlRow& row : formLayout()) {
-        QWidget* parent = this;
-        if (!row.parent.empty()) {
-            auto* container = static_cast<BevelPanel*>(controls_.value(fromUtf8(row.parent)));
-            Q_ASSERT(container);
-            parent = container->clientArea();
-        }
-        QWidget* widget = createControl(row, parent);
+        QWidget* widget = createControl(row, parentFor(row));
         widget->setObjectName(fromUtf8(row.name));
         widget->setGeometry(row.x, row.y, row.width, row.height);
-        if (row.font.face != Face::Window || row.font.pixels != 0 || row.font.bold)
+        if (hasOwnFont(row) && row.kind != Kind::Memo)
             widget->setFont(fontFor(row.font));
         if (row.autoSize)
             widget->adjustSize();
         if (row.hidden)
             widget->hide();
         if (!row.accessible.empty())
-            widget->setAccessibleName(fromUtf8(row.accessible));
-        for (std::size_t band = 0; band < BandShapeNames.size(); ++band)
-            if (row.name == BandShapeNames.at(band))
-                bandNames_.at(band) = widget->accessibleName();
-        if (row.fillsParent)
-            background_ = widget;
-        if (auto* standIn = qobject_cast<MemoStandIn*>(widget)) {
-            memoStandIn_ = standIn;
-            connect(standIn, &MemoStandIn::replaced, this, [this](QPlainTextEdit* editor) {
-                controls_.insert(editor->objectName(), editor);
-            });
-        }
-        controls_.insert(widget->objectName(), widget);
-        if (row.tabOrder >= 0)
-            tabOrders.insert(widget->objectName(), row.tabOrder);
+            widget->setAccessibleName(
+                spoken(row.accessible, row.colourName, row.detail, translated(row.text)));
+        adopt(row, widget);
     }
-
-    // Keyboard order: panels by their tab order, and within each the controls by theirs.
-    QList<QWidget*> chain;
-    QList<QWidget*> panels;
-    for (auto it = tabOrders.cbegin(); it != tabOrders.cend(); ++it)
-        if (qobject_cast<BevelPanel*>(controls_.value(it.key())))
-            panels.append(controls_.value(it.key()));
-    const auto byTabOrder = [&tabOrders](QWidget* a, QWidget* b) {
-        return tabOrders.value(a->objectName()) < tabOrders.value(b->objectName());
-    };
-    std::sort(panels.begin(), panels.end(), byTabOrder);
-    for (QWidget* panel : panels) {
-        QList<QWidget*> inside;
-        for (auto it = tabOrders.cbegin(); it != tabOrders.cend(); ++it) {
-            QWidget* w = controls_.value(it.key());
-            if (w != panel && panel->isAncestorOf(w))
-                inside.append(w);
-        }
-        std::sort(inside.begin(), inside.end(), byTabOrder);
-        chain += inside;
-    }
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
-template <typename T> T* TForm1::control(const char* name) const
+QWidget* TForm1::parentFor(const ControlRow& row) const
 {
-    auto* widget = qobject_cast<T*>(controls_.value(QLatin1String(name)));
-    Q_ASSERT(widget);
-    return widget;
+    if (row.parent.empty())
+        return const_cast<TForm1*>(this);
+    QWidget* parent = findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
+    auto* panel = qobject_cast<BevelPanel*>(parent);
+    if (!panel)
+        qFatal("layout: %s lies on %s, which is no panel built before it", row.name.data(),
+               row.parent.data());
+    return panel->clientArea();
+}
+
+// Notes what the control is to the program: a display element, a button to wire.
+void TForm1::adopt(const ControlRow& row, QWidget* widget)
+{
+    switch (row.part) {
+    case Part::None: break;
+    case Part::Background: background_ = widget; break;
+    case Part::Band:
+        bands_.at(row.index) = qobject_cast<Shape*>(widget);
+        bandLabels_.at(row.index) = row.bandLabel;
+        bandOfCaption_.at(static_cast<std::size_t>(row.bandLabel)) =
+            static_cast<BandShape>(row.index);
+        bandNames_.at(row.index) = widget->accessibleName();
+        break;
+    case Part::Caption:
+        captions_.at(row.index) = qobject_cast<QLabel*>(widget);
+        if (row.index == static_cast<std::size_t>(CaptionLabel::Label44))
+            resultName_ = widget->accessibleName();
+        break;
+    case Part::DigitButton:
+        digitButtons_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+        break;
+    case Part::BandButton:
+        bandButtons_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+        break;
+    case Part::Option:
+        options_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+        optionsPanel_ = findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
+        break;
+    case Part::Reset: reset_ = qobject_cast<QAbstractButton*>(widget); break;
+    }
+    if (row.kind == Kind::Memo)
+        memo_ = qobject_cast<QPlainTextEdit*>(widget);
+}
+
+// Keyboard order: panels by their tab order, and within each the controls by theirs.
+void TForm1::orderKeyboard()
+{
+    struct Stop {
+        int panelOrder;
+        int order;
+        QWidget* widget;
+    };
+    std::vector<Stop> stops;
+    const auto layout = formLayout();
+    for (const ControlRow& row : layout) {
+        if (row.tabOrder < 0 || row.parent.empty())
+            continue;
+        const auto panel = std::find_if(layout.begin(), layout.end(), [&](const ControlRow& p) {
+            return p.name == row.parent;
+        });
+        stops.push_back({panel->tabOrder, row.tabOrder, findChild<QWidget*>(fromUtf8(row.name))});
+    }
+    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 void TForm1::wire()
 {
     using Handler = void (TForm1::*)();
-    const std::array<std::pair<const char*, Handler>, 4> bandButtons{{
-        {"Button1", &TForm1::Button1Click},
-        {"Button2", &TForm1::Button2Click},
-        {"Button3", &TForm1::Button3Click},
-        {"Button4", &TForm1::Button4Click},
-    }};
-    for (const auto& [name, handler] : bandButtons)
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
-
-    for (int i = 1; i <= 10; ++i) {
-        auto* button =
-            control<QAbstractButton>(QStringLiteral("SpeedButton%1").arg(i).toLatin1().constData());
-        connect(button, &QAbstractButton::clicked, this, [this, button] { ButtonClick(button); });
-    }
-
+    static constexpr std::array<Handler, 4> BandHandlers{
+        &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click,
+        &TForm1::Button4Click};
+    connect(bandButtons_, &QButtonGroup::idClicked, this,
+            [this](int band) { (this->*BandHandlers.at(std::size_t(band) - 1))(); });
+    connect(digitButtons_, &QButtonGroup::buttonClicked, this, &TForm1::ButtonClick);
     // An option acts when it becomes selected, by mouse or arrow key; a click on the
     // option already selected changes nothing and so runs nothing.
-    const std::array<std::pair<const char*, Handler>, 4> options{{
-        {"RadioButton1", &TForm1::RadioButton1Click},
-        {"RadioButton2", &TForm1::RadioButton2Click},
-        {"RadioButton3", &TForm1::RadioButton3Click},
-        {"RadioButton4", &TForm1::RadioButton4Click},
-    }};
-    for (const auto& [name, handler] : options) {
-        connect(control<QRadioButton>(name), &QRadioButton::toggled, this,
-                [this, handler](bool on) {
-                    if (on)
-                        (this->*handler)();
-                });
-    }
-
-    connect(control<QAbstractButton>("RAZ1"), &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
-}
-
-QPlainTextEdit* TForm1::memo()
-{
-    if (memoStandIn_)
-        return memoStandIn_->replace();
-    return control<QPlainTextEdit>("mmo1");
+    connect(options_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
+        if (on)
+            calculator_.chooseOption(std::size_t(index));
+    });
+    connect(reset_, &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
 }
 
 void TForm1::ButtonClick(QAbstractButton* sender)
@@ -329,52 +354,48 @@ void TForm1::RAZ1Click()
 
 void TForm1::setBandFill(BandShape band, Colour colour)
 {
-    control<Shape>(BandShapeNames.at(static_cast<std::size_t>(band)))
-        ->setFill(QColor::fromRgb(colour.rgb()));
+    bands_.at(static_cast<std::size_t>(band))->setFill(QColor::fromRgb(colour.rgb()));
     describeBand(band);
 }
 
 void TForm1::setCaption(CaptionLabel label, std::string_view text)
 {
-    auto* target = control<QLabel>(CaptionNames.at(static_cast<std::size_t>(label)));
+    QLabel* target = captions_.at(static_cast<std::size_t>(label));
     target->setText(fromUtf8(text));
-    switch (label) {
-    case CaptionLabel::Label1: describeBand(BandShape::Anneau1); break;
-    case CaptionLabel::Label2: describeBand(BandShape::Anneau2); break;
-    case CaptionLabel::Label3: describeBand(BandShape::Anneau3); break;
-    case CaptionLabel::Label39: describeBand(BandShape::Anneau4); break;
-    case CaptionLabel::Label44:
-        target->setAccessibleName(text.empty() ? QStringLiteral("Résultat")
-                                               : QStringLiteral("Résultat : ") + target->text());
-        break;
-    case CaptionLabel::lbl2: break;
-    }
+    if (const auto band = bandOfCaption_.at(static_cast<std::size_t>(label)))
+        describeBand(*band);
+    if (label == CaptionLabel::Label44)
+        target->setAccessibleName(text.empty() ? resultName_
+                                               : translated(ShownResultName)
+                                                     .arg(resultName_, target->text()));
 }
 
 // Screen readers hear a painted band as "Anneau 1 : Jaune, 4".
 void TForm1::describeBand(BandShape band)
 {
     const auto index = static_cast<std::size_t>(band);
-    auto* shape = control<Shape>(BandShapeNames.at(index));
-    QString name = bandNames_.at(index);
-    const QString colour = colourName(shape->fill());
-    if (!colour.isEmpty()) {
-        name += QStringLiteral(" : ") + colour;
-        const QString digit = control<QLabel>(BandLabelNames.at(index))->text();
-        if (!digit.isEmpty())
-            name += QStringLiteral(", ") + digit;
+    Shape* shape = bands_.at(index);
+    const QColor fill = shape->fill();
+    const std::string_view colour =
+        colourName(Colour::fromRgb(static_cast<std::uint32_t>(fill.rgb()) & 0xFFFFFF));
+    if (colour.empty()) {
+        shape->setAccessibleName(bandNames_.at(index));
+        return;
     }
-    shape->setAccessibleName(name);
+    const QString digit = captions_.at(static_cast<std::size_t>(bandLabels_.at(index)))->text();
+    const std::string_view pattern = digit.isEmpty() ? PaintedBandNameNoDigit : PaintedBandName;
+    shape->setAccessibleName(translated(pattern).arg(bandNames_.at(index), translated(colour),
+                                                     digit));
 }
 
 void TForm1::setOptionsPanelVisible(bool visible)
 {
-    control<QWidget>("Panel6")->setVisible(visible);
+    optionsPanel_->setVisible(visible);
 }
 
 void TForm1::showErrorBox(std::string_view caption, std::string_view text)
 {
-    QMessageBox box(QMessageBox::Critical, fromUtf8(caption), fromUtf8(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, translated(caption), translated(text), QMessageBox::Ok,
                     this);
     box.exec();
 }
@@ -386,9 +407,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9 &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        control<QAbstractButton>(
-            QStringLiteral("SpeedButton%1").arg(key - Qt::Key_0 + 1).toLatin1().constData())
-            ->click();
+        digitButtons_->button(key - Qt::Key_0)->click();
         return;
     }
     QWidget::keyPressEvent(event);

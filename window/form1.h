@@ -3,23 +3,23 @@
 #include "calculator.h"
 #include "display.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
+class QFont;
 class QLabel;
 class QPlainTextEdit;
 
 namespace tintavel {
 
-class BevelPanel;
-class MemoStandIn;
 class Shape;
+struct ControlRow;
 
 // How the window reaches outside itself for a reset; tests replace both.
 struct Shell {
@@ -33,6 +33,13 @@ struct Shell {
     static Shell forThisProcess();
 };
 
+// A text of the program's own, in the user's language (French until a translation is
+// loaded).
+QString translated(std::string_view text);
+
+// The designed window font, which the application also takes as its own.
+QFont windowFont();
+
 class TForm1 : public QWidget, public Display {
     Q_OBJECT
 public:
@@ -40,8 +47,8 @@ public:
 
     const CalculatorState& state() const { return calculator_.state(); }
 
-    // The instructions memo, built now if the window has not got round to it yet.
-    QPlainTextEdit* memo();
+    // The instructions memo.
+    QPlainTextEdit* memo() const { return memo_; }
 
     // Click handlers.
     void Button1Click() { calculator_.Button1Click(); }
@@ -67,16 +74,30 @@ protected:
 
 private:
     void build();
+    QWidget* parentFor(const ControlRow& row) const;
+    void adopt(const ControlRow& row, QWidget* widget);
+    void orderKeyboard();
     void wire();
     void describeBand(BandShape band);
-    template <typename T> T* control(const char* name) const;
 
     Shell shell_;
     Calculator calculator_{*this};
-    QHash<QString, QWidget*> controls_;
+
+    // The controls by role, gathered from the layout as it is built.
     QWidget* background_ = nullptr;
-    QPointer<MemoStandIn> memoStandIn_; // until the memo's editor has been built
-    std::array<QString, 4> bandNames_;  // what screen readers call the bands before painting
+    QPlainTextEdit* memo_ = nullptr;
+    QWidget* optionsPanel_ = nullptr;
+    QAbstractButton* reset_ = nullptr;
+    QButtonGroup* bandButtons_ = nullptr;
+    QButtonGroup* digitButtons_ = nullptr;
+    QButtonGroup* options_ = nullptr;
+    std::array<Shape*, BandShapeCount> bands_{};
+    std::array<CaptionLabel, BandShapeCount> bandLabels_{};
+    std::array<QString, BandShapeCount> bandNames_; // before any painting
+    std::array<QLabel*, CaptionLabelCount> captions_{};
+    std::array<std::optional<BandShape>, CaptionLabelCount> bandOfCaption_{};
+    QString resultName_;
+
     bool restarting_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tintavel {
@@ -19,16 +20,21 @@ constexpr FontRole Sans16Bold{Face::SansSerif, 16, true};
 constexpr Look Sunken2{Lowered, Lowered, 2, false};
 constexpr Look Lead{Lowered, Raised, 1, false};
 
-constexpr std::int32_t digitColour(std::size_t digit)
+constexpr std::int32_t rgb(Colour colour)
 {
-    return static_cast<std::int32_t>(DigitColours.at(digit).colour.rgb());
-}
-constexpr std::string_view digitName(std::size_t digit)
-{
-    return DigitColours.at(digit).name;
+    return static_cast<std::int32_t>(colour.rgb());
 }
 
-constexpr std::int32_t BandBody = static_cast<std::int32_t>(BandBodyColour.rgb());
+// The window's own colours; the code colours come from their tables.
+constexpr std::int32_t SkyBlue = 0xA6CAF0;    // the background
+constexpr std::int32_t LeadSilver = 0xC0C0C0; // the resistor's leads
+constexpr std::int32_t MoneyGreen = 0xC0DCC0; // the temperature band
+constexpr std::int32_t ResultBlue = 0x0000FF; // the result's ink
+constexpr std::int32_t BandBody = rgb(BandBodyColour);
+
+// How screen readers name a swatch ("Jaune : 4", "Noir : 200 ppm") and a digit button.
+constexpr std::string_view SwatchName = TINTAVEL_TR("%1 : %2");
+constexpr std::string_view DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
 
 constexpr ControlRow panel(std::string_view name, int x, int y, int w, int h, Look look,
                            std::int32_t colour, int tab, std::string_view accessible,
@@ -52,6 +58,27 @@ constexpr ControlRow shape(std::string_view name, std::string_view parent, int x
     return row;
 }
 
+// A square of a colour that stands for something.
+constexpr ControlRow swatch(std::string_view name, std::string_view parent, int x, int y, int size,
+                            NamedColour colour, std::string_view meaning)
+{
+    ControlRow row = shape(name, parent, x, y, size, size, rgb(colour.colour), SwatchName);
+    row.colourName = colour.name;
+    row.detail = meaning;
+    return row;
+}
+
+// A band of the resistor the core paints, with the label over it.
+constexpr ControlRow band(std::string_view name, int x, BandShape which, CaptionLabel label,
+                          std::string_view accessible)
+{
+    ControlRow row = shape(name, "Panel1", x, -1, 49, 150, BandBody, accessible);
+    row.part = Part::Band;
+    row.index = static_cast<std::size_t>(which);
+    row.bandLabel = label;
+    return row;
+}
+
 constexpr ControlRow label(std::string_view name, std::string_view parent, int x, int y, int w,
                            int h, std::string_view text, FontRole font, Align align = Align::Centre)
 {
@@ -60,12 +87,41 @@ constexpr ControlRow label(std::string_view name, std::string_view parent, int x
     return row;
 }
 
-// Legend labels lie on the temperature band and let it show through.
-constexpr ControlRow legend(std::string_view name, int x, int y, std::string_view text)
+// A label the core writes.
+constexpr ControlRow caption(std::string_view name, int x, int y, int w, int h,
+                             std::string_view text, FontRole font, CaptionLabel which)
 {
-    ControlRow row = label(name, "Panel1", x, y, 56, 18, text, Sans11Bold, Align::Right);
-    row.transparent = true;
+    ControlRow row = label(name, "Panel7", x, y, w, h, text, font);
+    row.part = Part::Caption;
+    row.index = static_cast<std::size_t>(which);
     return row;
+}
+
+// Legend labels lie on the temperature band and let it show through.
+constexpr ControlRow legend(std::string_view name, int x, int y, std::size_t row)
+{
+    ControlRow legendLabel =
+        label(name, "Panel1", x, y, 56, 18, TemperatureCoefficients.at(row).text, Sans11Bold,
+              Align::Right);
+    legendLabel.transparent = true;
+    return legendLabel;
+}
+
+constexpr ControlRow legendSwatch(std::string_view name, int y, std::size_t row)
+{
+    const TemperatureCoefficient& coefficient = TemperatureCoefficients.at(row);
+    return swatch(name, "Panel1", 472, y, 14, coefficient.colour, coefficient.text);
+}
+
+constexpr ControlRow toleranceSwatch(std::string_view name, int x, int y, std::size_t row)
+{
+    const Tolerance& tolerance = Tolerances.at(row);
+    return swatch(name, "Panel5", x, y, 37, tolerance.colour, tolerance.text);
+}
+
+constexpr ControlRow paletteSwatch(std::string_view name, int x, CodeDigit digit)
+{
+    return swatch(name, "Panel2", x, 27, 37, codeColour(digit), DigitColours.at(digit).digitText);
 }
 
 constexpr ControlRow control(Kind kind, std::string_view name, std::string_view parent, int x,
@@ -78,43 +134,66 @@ constexpr ControlRow control(Kind kind, std::string_view name, std::string_view 
     return row;
 }
 
-constexpr ControlRow digitButton(std::string_view name, std::size_t digit, int x,
-                                 std::string_view accessible)
+constexpr ControlRow bandButton(std::string_view name, int x, int w, std::string_view text,
+                                std::size_t band)
 {
-    ControlRow row = control(Kind::SpeedButton, name, "Panel2", x, 87, 36, 31,
-                             DigitColours.at(digit).digitText, Sans16Bold);
-    row.accessible = accessible;
+    ControlRow row = control(Kind::Button, name, "Panel7", x, 393, w, 31, text, {},
+                             static_cast<int>(band) - 1);
+    row.part = Part::BandButton;
+    row.index = band;
     return row;
 }
 
-constexpr std::string_view Instructions = "Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
-                                          "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
-                                          "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
-                                          "Enfin, cliquez sur le bouton \"Multiplicateur\" et \n"
-                                          "choisissez\n"
-                                          "le facteur de multiplication.";
+constexpr ControlRow digitButton(std::string_view name, CodeDigit digit, int x)
+{
+    ControlRow row = control(Kind::SpeedButton, name, "Panel2", x, 87, 36, 31,
+                             DigitColours.at(digit).digitText, Sans16Bold);
+    row.part = Part::DigitButton;
+    row.index = digit;
+    row.accessible = DigitButtonName;
+    row.colourName = DigitColours.at(digit).name;
+    return row;
+}
+
+constexpr ControlRow option(std::string_view name, int x, int y, int w, std::size_t index)
+{
+    ControlRow row = control(Kind::Option, name, "Panel6", x, y, w, 21,
+                             MultiplierOptions.at(index).caption, {}, static_cast<int>(index));
+    row.part = Part::Option;
+    row.index = index;
+    return row;
+}
+
+constexpr std::string_view Instructions =
+    TINTAVEL_TR("Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
+                "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
+                "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
+                "Enfin, cliquez sur le bouton \"Multiplicateur\" et \n"
+                "choisissez\n"
+                "le facteur de multiplication.");
 
 constexpr ControlRow title()
 {
-    ControlRow row =
-        label("Label38", "Panel7", 155, 14, 609, 23, "Aide-mémoire Tintavel à 1% à 5 ou 6 bandes",
-              {Face::ArialBlack, 16, false});
+    ControlRow row = label("Label38", "Panel7", 155, 14, 609, 23,
+                           TINTAVEL_TR("Aide-mémoire Tintavel à 1% à 5 ou 6 bandes"),
+                           {Face::ArialBlack, 16, false});
     row.autoSize = true;
     return row;
 }
 
 constexpr ControlRow result()
 {
-    ControlRow row = label("Label44", "Panel7", 568, 463, 248, 46, "", {Face::Arial, 32, true});
-    row.colour = 0x0000FF;
-    row.accessible = "Résultat";
+    ControlRow row =
+        caption("Label44", 568, 463, 248, 46, "", {Face::Arial, 32, true}, CaptionLabel::Label44);
+    row.colour = ResultBlue;
+    row.accessible = TINTAVEL_TR("Résultat");
     return row;
 }
 
 constexpr ControlRow resultFrame()
 {
     ControlRow row = control(Kind::Bevel, "bvl1", "Panel7", 555, 440, 276, 86, "");
-    row.accessible = "Cadre du résultat";
+    row.accessible = TINTAVEL_TR("Cadre du résultat");
     return row;
 }
 
@@ -122,143 +201,177 @@ constexpr ControlRow instructions()
 {
     ControlRow row =
         control(Kind::Memo, "mmo1", "Panel7", 40, 440, 326, 86, Instructions, Sans11Bold, 4);
-    row.accessible = "Mode d'emploi";
+    row.accessible = TINTAVEL_TR("Mode d'emploi");
     return row;
 }
 
 constexpr ControlRow resetButton()
 {
-    ControlRow row = control(Kind::SpeedButton, "RAZ1", "Panel7", 857, 450, 56, 56, "RAZ",
-                             {Face::Arial, 21, true});
-    row.colour = 0xFF0000;
-    row.accessible = "RAZ : recommencer";
+    ControlRow row = control(Kind::SpeedButton, "RAZ1", "Panel7", 857, 450, 56, 56,
+                             TINTAVEL_TR("RAZ"), {Face::Arial, 21, true});
+    row.colour = rgb(DigitColours[Red].colour);
+    row.accessible = TINTAVEL_TR("RAZ : recommencer");
+    row.part = Part::Reset;
     return row;
 }
 
 constexpr ControlRow background()
 {
     ControlRow row = panel("Panel7", 0, 0, FormWidth, FormHeight, {Lowered, Raised, 3, false},
-                           0xA6CAF0, 6, "Aide-mémoire");
-    row.fillsParent = true;
+                           SkyBlue, 6, TINTAVEL_TR("Aide-mémoire"));
+    row.part = Part::Background;
+    return row;
+}
+
+constexpr ControlRow toleranceBand()
+{
+    const Tolerance& onePercent = Tolerances[3];
+    ControlRow row = shape("Anneau5", "Panel1", 390, -5, 49, 153, rgb(onePercent.colour.colour),
+                           TINTAVEL_TR("Tolérance : %1, %2"));
+    row.colourName = onePercent.colour.name;
+    row.detail = onePercent.text;
     return row;
 }
 
 constexpr std::array Layout{
     // The window's children.
     background(),
-    panel("Panel4", 690, 303, 96, 11, Lead, 0xC0C0C0, 3, "Patte droite"),
-    panel("Panel3", 45, 308, 96, 11, Lead, 0xC0C0C0, 2, "Patte gauche"),
-    panel("Panel1", 136, 231, 561, 153, {Raised, NoCut, 1, true}, NoColour, 0, "Résistance"),
-    panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, "Couleurs"),
-    panel("Panel5", 730, 45, 176, 200, Sunken2, NoColour, 4, "Rappel des tolérances"),
-    panel("Panel6", 411, 440, 106, 88, Sunken2, NoColour, 5, "Multiplicateur", true),
+    panel("Panel4", 690, 303, 96, 11, Lead, LeadSilver, 3, TINTAVEL_TR("Patte droite")),
+    panel("Panel3", 45, 308, 96, 11, Lead, LeadSilver, 2, TINTAVEL_TR("Patte gauche")),
+    panel("Panel1", 136, 231, 561, 153, {Raised, NoCut, 1, true}, NoColour, 0,
+          TINTAVEL_TR("Résistance")),
+    panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, TINTAVEL_TR("Couleurs")),
+    panel("Panel5", 730, 45, 176, 200, Sunken2, NoColour, 4, TINTAVEL_TR("Rappel des tolérances")),
+    panel("Panel6", 411, 440, 106, 88, Sunken2, NoColour, 5, TINTAVEL_TR("Multiplicateur"), true),
 
     // On the sky-blue background.
     title(),
-    label("Label39", "Panel7", 420, 207, 86, 17, "X", Sans16Bold),
-    label("Label40", "Panel7", 525, 205, 61, 22, "1%", Sans16Bold),
-    label("Label41", "Panel7", 625, 207, 49, 17, "T°", Sans16Bold),
+    caption("Label39", 420, 207, 86, 17, BareFactorText, Sans16Bold, CaptionLabel::Label39),
+    label("Label40", "Panel7", 525, 205, 61, 22, Tolerances[3].text, Sans16Bold),
+    label("Label41", "Panel7", 625, 207, 49, 17, TINTAVEL_TR("T°"), Sans16Bold),
     result(),
-    label("Label1", "Panel7", 173, 206, 41, 25, "", Sans16Bold),
-    label("Label2", "Panel7", 259, 206, 41, 25, "", Sans16Bold),
-    label("Label3", "Panel7", 353, 206, 41, 25, "", Sans16Bold),
-    label("lbl1", "Panel7", 708, 356, 209, 21, "6eme bande = coefficient de température", {},
-          Align::Left),
+    caption("Label1", 173, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label1),
+    caption("Label2", 259, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label2),
+    caption("Label3", 353, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label3),
+    label("lbl1", "Panel7", 708, 356, 209, 21,
+          TINTAVEL_TR("6eme bande = coefficient de température"), {}, Align::Left),
     resultFrame(),
     resetButton(),
-    control(Kind::Button, "Button1", "Panel7", 160, 393, 66, 31, "Anneau 1", {}, 0),
-    control(Kind::Button, "Button2", "Panel7", 250, 393, 66, 31, "Anneau 2", {}, 1),
-    control(Kind::Button, "Button3", "Panel7", 340, 393, 66, 31, "Anneau 3", {}, 2),
-    control(Kind::Button, "Button4", "Panel7", 423, 393, 81, 31, "Multiplicateur", {}, 3),
+    bandButton("Button1", 160, 66, TINTAVEL_TR("Anneau 1"), 1),
+    bandButton("Button2", 250, 66, TINTAVEL_TR("Anneau 2"), 2),
+    bandButton("Button3", 340, 66, TINTAVEL_TR("Anneau 3"), 3),
+    bandButton("Button4", 423, 81, TINTAVEL_TR("Multiplicateur"), 4),
     instructions(),
-    label("lbl2", "Panel7", 555, 395, 276, 40, "", {Face::Window, 0, true}),
+    caption("lbl2", 555, 395, 276, 40, "", {Face::Window, 0, true}, CaptionLabel::lbl2),
 
     // The resistor body: six bands, then the temperature legend on the last one.
-    shape("Anneau1", "Panel1", 30, -1, 49, 150, BandBody, "Anneau 1"),
-    shape("Anneau2", "Panel1", 120, -1, 49, 150, BandBody, "Anneau 2"),
-    shape("Anneau3", "Panel1", 210, -1, 49, 150, BandBody, "Anneau 3"),
-    shape("Anneau4", "Panel1", 300, -1, 49, 150, BandBody, "Multiplicateur"),
-    shape("Anneau5", "Panel1", 390, -5, 49, 153, 0x800000, "Tolérance : Marron, 1%"),
-    shape("Anneau6", "Panel1", 465, -5, 86, 153, 0xC0DCC0, "Coefficient de température"),
-    shape("Shape10", "Panel1", 472, 17, 14, 14, 0x000000, "Noir : 200 ppm"),
-    shape("Shape11", "Panel1", 472, 34, 14, 14, 0x800000, "Marron : 100 ppm"),
-    shape("Shape12", "Panel1", 472, 51, 14, 14, 0xFF0000, "Rouge : 50 ppm"),
-    shape("Shape13", "Panel1", 472, 68, 14, 14, 0xFFFF00, "Jaune : 25 ppm"),
-    shape("Shape14", "Panel1", 472, 85, 14, 14, 0xFF8000, "Orange : 15 ppm"),
-    shape("Shape15", "Panel1", 472, 102, 14, 14, NoColour, "Blanc : 10 ppm"),
-    shape("Shape16", "Panel1", 472, 118, 14, 14, 0x008000, "Vert : 5 ppm"),
-    legend("Label4", 490, 18, "200 ppm"),
-    legend("Label5", 490, 35, "100 ppm"),
-    legend("Label6", 490, 52, "50 ppm"),
-    legend("Label7", 490, 69, "25 ppm"),
-    legend("Label8", 490, 86, "15 ppm"),
-    legend("Label9", 490, 101, "10 ppm"),
-    legend("Label10", 488, 114, "5 ppm"),
+    band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, TINTAVEL_TR("Anneau 1")),
+    band("Anneau2", 120, BandShape::Anneau2, CaptionLabel::Label2, TINTAVEL_TR("Anneau 2")),
+    band("Anneau3", 210, BandShape::Anneau3, CaptionLabel::Label3, TINTAVEL_TR("Anneau 3")),
+    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39,
+         TINTAVEL_TR("Multiplicateur")),
+    toleranceBand(),
+    shape("Anneau6", "Panel1", 465, -5, 86, 153, MoneyGreen,
+          TINTAVEL_TR("Coefficient de température")),
+    legendSwatch("Shape10", 17, 0),
+    legendSwatch("Shape11", 34, 1),
+    legendSwatch("Shape12", 51, 2),
+    legendSwatch("Shape13", 68, 3),
+    legendSwatch("Shape14", 85, 4),
+    legendSwatch("Shape15", 102, 5),
+    legendSwatch("Shape16", 118, 6),
+    legend("Label4", 490, 18, 0),
+    legend("Label5", 490, 35, 1),
+    legend("Label6", 490, 52, 2),
+    legend("Label7", 490, 69, 3),
+    legend("Label8", 490, 86, 4),
+    legend("Label9", 490, 101, 5),
+    legend("Label10", 488, 114, 6),
 
     // The palette: swatches, their names, the title, the digit buttons.
-    shape("Shape0", "Panel2", 12, 27, 37, 37, digitColour(0), "Noir : 0"),
-    shape("Shape2", "Panel2", 124, 27, 37, 37, digitColour(2), "Rouge : 2"),
-    shape("Shape1", "Panel2", 68, 27, 37, 37, digitColour(1), "Marron : 1"),
-    shape("Shape3", "Panel2", 180, 27, 37, 37, digitColour(3), "Orange : 3"),
-    shape("Shape4", "Panel2", 236, 27, 37, 37, digitColour(4), "Jaune : 4"),
-    shape("Shape5", "Panel2", 292, 27, 37, 37, digitColour(5), "Vert : 5"),
-    shape("Shape6", "Panel2", 348, 27, 37, 37, digitColour(6), "Bleu : 6"),
-    shape("Shape7", "Panel2", 404, 27, 37, 37, digitColour(7), "Violet : 7"),
-    shape("Shape8", "Panel2", 460, 27, 37, 37, digitColour(8), "Gris : 8"),
-    shape("Shape9", "Panel2", 516, 27, 37, 37, digitColour(9), "Blanc : 9"),
-    label("Label11", "Panel2", 8, 67, 41, 17, digitName(0), Sans13Bold),
-    label("Label12", "Panel2", 56, 67, 57, 17, digitName(1), Sans13Bold),
-    label("Label13", "Panel2", 120, 67, 49, 17, digitName(2), Sans13Bold),
-    label("Label14", "Panel2", 173, 67, 57, 17, digitName(3), Sans13Bold),
-    label("Label15", "Panel2", 233, 67, 48, 17, digitName(4), Sans13Bold),
-    label("Label16", "Panel2", 288, 67, 41, 17, digitName(5), Sans13Bold),
-    label("Label17", "Panel2", 348, 67, 41, 17, digitName(6), Sans13Bold),
-    label("Label18", "Panel2", 393, 67, 53, 17, digitName(7), Sans13Bold),
-    label("Label19", "Panel2", 458, 67, 41, 17, digitName(8), Sans13Bold),
-    label("Label20", "Panel2", 510, 67, 44, 17, digitName(9), Sans13Bold),
-    label("Label28", "Panel2", 230, 5, 151, 18, "Couleurs", Sans13Bold),
-    digitButton("SpeedButton1", 0, 13, "Chiffre 0 : Noir"),
-    digitButton("SpeedButton2", 1, 69, "Chiffre 1 : Marron"),
-    digitButton("SpeedButton3", 2, 126, "Chiffre 2 : Rouge"),
-    digitButton("SpeedButton4", 3, 181, "Chiffre 3 : Orange"),
-    digitButton("SpeedButton5", 4, 237, "Chiffre 4 : Jaune"),
-    digitButton("SpeedButton6", 5, 295, "Chiffre 5 : Vert"),
-    digitButton("SpeedButton7", 6, 350, "Chiffre 6 : Bleu"),
-    digitButton("SpeedButton8", 7, 405, "Chiffre 7 : Violet"),
-    digitButton("SpeedButton9", 8, 462, "Chiffre 8 : Gris"),
-    digitButton("SpeedButton10", 9, 518, "Chiffre 9 : Blanc"),
+    paletteSwatch("Shape0", 12, Black),
+    paletteSwatch("Shape2", 124, Red),
+    paletteSwatch("Shape1", 68, Brown),
+    paletteSwatch("Shape3", 180, Orange),
+    paletteSwatch("Shape4", 236, Yellow),
+    paletteSwatch("Shape5", 292, Green),
+    paletteSwatch("Shape6", 348, Blue),
+    paletteSwatch("Shape7", 404, Violet),
+    paletteSwatch("Shape8", 460, Grey),
+    paletteSwatch("Shape9", 516, White),
+    label("Label11", "Panel2", 8, 67, 41, 17, DigitColours[Black].name, Sans13Bold),
+    label("Label12", "Panel2", 56, 67, 57, 17, DigitColours[Brown].name, Sans13Bold),
+    label("Label13", "Panel2", 120, 67, 49, 17, DigitColours[Red].name, Sans13Bold),
+    label("Label14", "Panel2", 173, 67, 57, 17, DigitColours[Orange].name, Sans13Bold),
+    label("Label15", "Panel2", 233, 67, 48, 17, DigitColours[Yellow].name, Sans13Bold),
+    label("Label16", "Panel2", 288, 67, 41, 17, DigitColours[Green].name, Sans13Bold),
+    label("Label17", "Panel2", 348, 67, 41, 17, DigitColours[Blue].name, Sans13Bold),
+    label("Label18", "Panel2", 393, 67, 53, 17, DigitColours[Violet].name, Sans13Bold),
+    label("Label19", "Panel2", 458, 67, 41, 17, DigitColours[Grey].name, Sans13Bold),
+    label("Label20", "Panel2", 510, 67, 44, 17, DigitColours[White].name, Sans13Bold),
+    label("Label28", "Panel2", 230, 5, 151, 18, TINTAVEL_TR("Couleurs"), Sans13Bold),
+    digitButton("SpeedButton1", Black, 13),
+    digitButton("SpeedButton2", Brown, 69),
+    digitButton("SpeedButton3", Red, 126),
+    digitButton("SpeedButton4", Orange, 181),
+    digitButton("SpeedButton5", Yellow, 237),
+    digitButton("SpeedButton6", Green, 295),
+    digitButton("SpeedButton7", Blue, 350),
+    digitButton("SpeedButton8", Violet, 405),
+    digitButton("SpeedButton9", Grey, 462),
+    digitButton("SpeedButton10", White, 518),
 
-    // The tolerance reminder.
-    label("Label21", "Panel5", 12, 5, 151, 18, "Rappel Tolérences", Sans13Bold),
-    shape("Tol10", "Panel5", 14, 27, 37, 37, 0xD8D8D8, "Argent : 10%"),
-    shape("Tol5", "Panel5", 69, 27, 37, 37, 0xF5C725, "Or : 5%"),
-    shape("Tol1", "Panel5", 124, 27, 37, 37, 0xFF0000, "Rouge : 2%"),
-    label("Label22", "Panel5", 13, 70, 41, 17, "10%", Sans13Bold),
-    label("Label23", "Panel5", 68, 70, 41, 17, "5%", Sans13Bold),
-    label("Label24", "Panel5", 123, 70, 41, 17, "2%", Sans13Bold),
-    label("Label25", "Panel5", 9, 85, 49, 17, "Argent", Sans13Bold),
-    label("Label26", "Panel5", 64, 85, 49, 17, "Or", Sans13Bold),
-    label("Label27", "Panel5", 117, 86, 49, 17, "Rouge", Sans13Bold),
-    shape("Shape17", "Panel5", 14, 119, 37, 37, 0x800000, "Marron : 1%"),
-    label("Label29", "Panel5", 13, 162, 41, 17, "1%", Sans13Bold),
-    label("Label30", "Panel5", 9, 178, 49, 17, "Marron", Sans13Bold),
-    shape("Shape18", "Panel5", 69, 119, 37, 37, 0x008000, "Vert : 0.5%"),
-    label("Label31", "Panel5", 68, 162, 41, 17, "0.5%", Sans13Bold),
-    label("Label32", "Panel5", 62, 178, 49, 17, "Vert", Sans13Bold),
-    shape("Shape19", "Panel5", 125, 119, 37, 37, 0x000080, "Bleu : 0.25%"),
-    label("Label33", "Panel5", 124, 162, 41, 17, "0.25%", Sans13Bold),
-    label("Label34", "Panel5", 118, 178, 49, 17, "Bleu", Sans13Bold),
+    // The tolerance reminder: three swatches with their percentages and names, then three
+    // more each followed by its two labels.
+    label("Label21", "Panel5", 12, 5, 151, 18, TINTAVEL_TR("Rappel Tolérences"), Sans13Bold),
+    toleranceSwatch("Tol10", 14, 27, 0),
+    toleranceSwatch("Tol5", 69, 27, 1),
+    toleranceSwatch("Tol1", 124, 27, 2),
+    label("Label22", "Panel5", 13, 70, 41, 17, Tolerances[0].text, Sans13Bold),
+    label("Label23", "Panel5", 68, 70, 41, 17, Tolerances[1].text, Sans13Bold),
+    label("Label24", "Panel5", 123, 70, 41, 17, Tolerances[2].text, Sans13Bold),
+    label("Label25", "Panel5", 9, 85, 49, 17, Tolerances[0].colour.name, Sans13Bold),
+    label("Label26", "Panel5", 64, 85, 49, 17, Tolerances[1].colour.name, Sans13Bold),
+    label("Label27", "Panel5", 117, 86, 49, 17, Tolerances[2].colour.name, Sans13Bold),
+    toleranceSwatch("Shape17", 14, 119, 3),
+    label("Label29", "Panel5", 13, 162, 41, 17, Tolerances[3].text, Sans13Bold),
+    label("Label30", "Panel5", 9, 178, 49, 17, Tolerances[3].colour.name, Sans13Bold),
+    toleranceSwatch("Shape18", 69, 119, 4),
+    label("Label31", "Panel5", 68, 162, 41, 17, Tolerances[4].text, Sans13Bold),
+    label("Label32", "Panel5", 62, 178, 49, 17, Tolerances[4].colour.name, Sans13Bold),
+    toleranceSwatch("Shape19", 125, 119, 5),
+    label("Label33", "Panel5", 124, 162, 41, 17, Tolerances[5].text, Sans13Bold),
+    label("Label34", "Panel5", 118, 178, 49, 17, Tolerances[5].colour.name, Sans13Bold),
 
     // The multiplier options.
-    control(Kind::Option, "RadioButton1", "Panel6", 11, 7, 76, 21, MultiplierOptions[0].caption, {},
-            0),
-    control(Kind::Option, "RadioButton2", "Panel6", 10, 25, 76, 21, MultiplierOptions[1].caption,
-            {}, 1),
-    control(Kind::Option, "RadioButton3", "Panel6", 10, 42, 101, 21, MultiplierOptions[2].caption,
-            {}, 2),
-    control(Kind::Option, "RadioButton4", "Panel6", 10, 59, 86, 21, MultiplierOptions[3].caption,
-            {}, 3),
+    option("RadioButton1", 11, 7, 76, 0),
+    option("RadioButton2", 10, 25, 76, 1),
+    option("RadioButton3", 10, 42, 101, 2),
+    option("RadioButton4", 10, 59, 86, 3),
 };
+
+// Whether the rows of one part carry the indexes first to first + count - 1, each once.
+constexpr bool eachOnce(Part part, std::size_t count, std::size_t first = 0)
+{
+    std::size_t rows = 0;
+    for (const ControlRow& row : Layout)
+        rows += row.part == part ? 1 : 0;
+    if (rows != count)
+        return false;
+    for (std::size_t index = first; index < first + count; ++index)
+        if (std::count_if(Layout.begin(), Layout.end(), [&](const ControlRow& row) {
+                return row.part == part && row.index == index;
+            }) != 1)
+            return false;
+    return true;
+}
+
+// Each display element of the core, digit, band button and option has exactly one control.
+static_assert(eachOnce(Part::Band, BandShapeCount));
+static_assert(eachOnce(Part::Caption, CaptionLabelCount));
+static_assert(eachOnce(Part::DigitButton, DigitColours.size()));
+static_assert(eachOnce(Part::BandButton, 4, 1));
+static_assert(eachOnce(Part::Option, MultiplierOptions.size()));
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls.h"
+#include "display.h"
+#include "translatable.h"
 
 #include <cstdint>
 #include <span>
@@ -27,6 +29,20 @@ struct FontRole {
 
 enum class Align { Centre, Left, Right };
 
+// What a control is to the program beyond its looks: where the core writes, and which
+// clicks it routes. `index` says which one: the band or caption (as in display.h), the
+// digit, the band button (1 to 4) or the option (a row of MultiplierOptions).
+enum class Part {
+    None,
+    Background, // follows the window's size
+    Band,
+    Caption,
+    DigitButton,
+    BandButton,
+    Option,
+    Reset,
+};
+
 inline constexpr std::int32_t NoColour = -1;
 
 struct ControlRow {
@@ -42,10 +58,16 @@ struct ControlRow {
     BevelPanel::Look look = {};
     int tabOrder = -1;
     bool hidden = false;
-    bool transparent = false;         // labels: no background of their own
-    bool autoSize = false;            // labels: sized to their text
-    bool fillsParent = false;         // follows the parent's size
-    std::string_view accessible = {}; // name for screen readers where the text says too little
+    bool transparent = false; // labels: no background of their own
+    bool autoSize = false;    // labels: sized to their text
+    Part part = Part::None;
+    std::size_t index = 0;
+    CaptionLabel bandLabel = CaptionLabel::Label1; // bands: the label over them
+    // What screen readers call the control: a pattern where %1 is `colourName`, %2
+    // `detail` and %3 the control's text; empty where the text says enough.
+    std::string_view accessible = {};
+    std::string_view colourName = {};
+    std::string_view detail = {};
 };
 
 std::span<const ControlRow> formLayout();
@@ -57,9 +79,14 @@ inline constexpr int FormLeft = 220;
 inline constexpr int FormTop = 130;
 inline constexpr FontRole WindowFont{Face::SansSerif, 11, false};
 
-// "Tintavel à 1%" and the credit; the desktop names the program differently (ApplicationTitle).
+// "Tintavel à 1%" and the credit; the desktop knows the program by its application title,
+// which the build gives (TINTAVEL_APPLICATION_TITLE).
 inline constexpr std::string_view WindowCaption =
-    "Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/";
-inline constexpr std::string_view ApplicationTitle = "Tintavel a 1%";
+    TINTAVEL_TR("Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/");
+
+// What a screen reader hears for a band once painted, and for the result once shown.
+inline constexpr std::string_view PaintedBandName = TINTAVEL_TR("%1 : %2, %3");
+inline constexpr std::string_view PaintedBandNameNoDigit = TINTAVEL_TR("%1 : %2");
+inline constexpr std::string_view ShownResultName = TINTAVEL_TR("%1 : %2");
 
 } // namespace tintavel

@@ -33,6 +33,18 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
 
 } // namespace
 
+void setUpApplication()
+{
+    // The name the desktop knows the program by; not a display name, which Qt would
+    // append to the window's caption.
+    QApplication::setApplicationName(QStringLiteral(TINTAVEL_APPLICATION_TITLE));
+    // Matches the window to its desktop entry (Wayland app id, X11 startup notification).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TINTAVEL_APP_ID));
+    // The text controls build their documents in the application's font before they take
+    // their own: with the window font there, that costs no font engine of its own.
+    QApplication::setFont(windowFont());
+}
+
 int runApplication(int argc, char* argv[], const std::function<void(QWidget& form)>& shown)
 {
     // Keep the designed proportions on 125 % and 150 % screens rather than rounding the
@@ -46,15 +58,7 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
         qt_message_output(type, QMessageLogContext(), message);
     heldMessages.clear();
 
-    // The name the desktop knows the program by; not a display name, which Qt would
-    // append to the window's caption.
-    QApplication::setApplicationName(QString::fromUtf8(
-        ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size())));
-#ifdef TINTAVEL_APP_ID
-    // Matches the window to its desktop entry (Wayland app id, X11 startup notification).
-    QGuiApplication::setDesktopFileName(QStringLiteral(TINTAVEL_APP_ID));
-#endif
-
+    setUpApplication();
     TForm1 form;
     form.move(FormLeft, FormTop);
     form.show();
