@@ -128,6 +128,8 @@ private:
 
 private slots:
     void initTestCase() { watchdog = new tintavel::testing::ModalWatchdog(this); }
+    void init() { tintavel::testing::failOnWarnings(); }
+    void cleanup() { QCOMPARE(tintavel::testing::leftoverWindows(), QStringList()); }
 
     void window_data()
     {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,24 @@ private:
     bool expected_ = false;
     int unexpected_ = 0;
 };
+
+// Called from init(): any warning fails the test, but the offscreen platform's notices of
+// the window-manager features it lacks ("This plugin does not support raise()").
+inline void failOnWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+// Called from cleanup(): the names of the windows a test left behind.
+inline QStringList leftoverWindows()
+{
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        names << QStringLiteral("%1 \"%2\"")
+                     .arg(QString::fromLatin1(window->metaObject()->className()),
+                          window->objectName());
+    return names;
+}
 
 inline void preferOffscreen()
 {

@@ -19,6 +19,9 @@ class WindowRandomTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { tintavel::testing::failOnWarnings(); }
+    void cleanup() { QCOMPARE(tintavel::testing::leftoverWindows(), QStringList()); }
+
     void randomClicks_data()
     {
         QTest::addColumn<quint32>("seed");

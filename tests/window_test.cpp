@@ -77,6 +77,7 @@ private slots:
 
     void init()
     {
+        tintavel::testing::failOnWarnings();
         fake = FakeShell{};
         form = std::make_unique<TForm1>(fake.shell());
         form->move(FormLeft, FormTop);
@@ -91,6 +92,7 @@ private slots:
     {
         form.reset();
         QCOMPARE(watchdog->unexpected(), 0);
+        QCOMPARE(tintavel::testing::leftoverWindows(), QStringList());
     }
 
     // Every row of the layout table became a control of its kind, under its parent, at

@@ -383,9 +383,10 @@ void TForm1::describeBand(BandShape band)
         return;
     }
     const QString digit = captions_.at(static_cast<std::size_t>(bandLabels_.at(index)))->text();
-    const std::string_view pattern = digit.isEmpty() ? PaintedBandNameNoDigit : PaintedBandName;
-    shape->setAccessibleName(translated(pattern).arg(bandNames_.at(index), translated(colour),
-                                                     digit));
+    const QString name = bandNames_.at(index);
+    shape->setAccessibleName(
+        digit.isEmpty() ? translated(PaintedBandNameNoDigit).arg(name, translated(colour))
+                        : translated(PaintedBandName).arg(name, translated(colour), digit));
 }
 
 void TForm1::setOptionsPanelVisible(bool visible)
