@@ -19,7 +19,7 @@ source "$root/tests/e2e/x11_helpers.sh"
 program="$root/build-bench/bench/tintavel_bench"
 baseline="$root/build-bench/bench/baseline_bench"
 scratch=$(mktemp -d)
-trap 'pkill -f -x "$program" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'end_tagged; rm -rf "$scratch"' EXIT
 log="$scratch/frames.log"
 export BENCH_FRAME_LOG=$log
 
@@ -32,7 +32,7 @@ start_once() {
     : >"$log"
     local before
     before=$(date +%s%N)
-    BENCH_EXIT_AFTER_FRAME=1 "$1" 2>/dev/null
+    BENCH_EXIT_AFTER_FRAME=1 "${tagged[@]}" "$1" 2>/dev/null
     read -r _ realtime since rss loaded shown complete <"$log"
     echo "$since $(((realtime - before) / 1000))e-3 $rss $loaded $shown $complete"
 }
@@ -54,7 +54,7 @@ done
 : >"$scratch/resets"
 for _ in $(seq "$runs"); do
     : >"$log"
-    BENCH_EXIT_AFTER_FRAME=0 "$program" 2>/dev/null &
+    BENCH_EXIT_AFTER_FRAME=0 "${tagged[@]}" "$program" 2>/dev/null &
     old=$!
     for _ in $(seq 200); do [ -s "$log" ] && break; sleep 0.02; done
     xdotool mousemove $((WIN_X + RAZ_X)) $((WIN_Y + RAZ_Y))

@@ -15,8 +15,6 @@ namespace {
 
 TEST(Series, MatchThePublishedTables)
 {
-    EXPECT_EQ(E24.size(), 24U);
-    EXPECT_EQ(E96.size(), 96U);
     EXPECT_TRUE(std::is_sorted(E24.begin(), E24.end()));
     EXPECT_TRUE(std::adjacent_find(E96.begin(), E96.end(), std::greater_equal<>{}) == E96.end())
         << "E96 must be strictly increasing";

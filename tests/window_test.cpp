@@ -313,30 +313,14 @@ private slots:
         QCOMPARE(clicks.size(), echo == QLatin1String("4") ? 1 : 0);
     }
 
-    void digitKeysInTheMemoAreText()
-    {
-        click("Button1");
-        auto* memo = find<QPlainTextEdit>("mmo1");
-        memo->setFocus();
-        QTest::keyClick(memo, Qt::Key_4);
-        QCOMPARE(text("Label44"), QString());
-        QCOMPARE(fill("Anneau1"), rgb(0xFFF1CC));
-        QVERIFY(memo->toPlainText().contains('4'));
-    }
-
+    // The core's line shows in bold in a place of its own, which no other control meets.
     void standardValueLine()
     {
-        QCOMPARE(text("lbl2"), QString());
-        click("Button3");
-        digit(2);
-        click("Button1");
-        digit(4);
-        QCOMPARE(text("lbl2"), QString());
-        click("Button2");
-        digit(7);
-        QCOMPARE(text("lbl2"), QStringLiteral("Valeur hors séries : 470 ou 475 ?"));
+        for (const char* button : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
+                                   "SpeedButton1"})
+            click(button);
+        QCOMPARE(text("lbl2"), QStringLiteral("Valeur normalisée (E24)"));
         QVERIFY(find<QLabel>("lbl2")->font().bold());
-        // It overlaps nothing: no other control of the background meets its box.
         const QRect box = find("lbl2")->geometry();
         for (QWidget* other : find("Panel7")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other->objectName() != QLatin1String("lbl2"))
@@ -400,6 +384,7 @@ private slots:
 
     void keyboardOrder()
     {
+        QCOMPARE(QApplication::focusWidget(), find("Button1"));
         QWidget* w = find("Button1");
         QStringList order;
         for (int i = 0; i < 5; ++i) {
@@ -417,17 +402,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find("Button2"));
     }
 
+    // Keys typed into the memo are its text, digits included: they pick no colour.
     void memoTypingChangesNothingElse()
     {
         click("Button1");
         digit(2);
+        click("Button2");
         auto* memo = find<QPlainTextEdit>("mmo1");
         memo->setFocus();
         QTest::keyClicks(memo, "0123 abc");
         QVERIFY(memo->toPlainText().contains(QStringLiteral("0123 abc")));
         QCOMPARE(text("Label44"), QStringLiteral("2"));
+        QCOMPARE(fill("Anneau2"), rgb(0xFFF1CC));
         QCOMPARE(form->state().ValueText, std::string("2"));
-        QCOMPARE(form->state().SelectedBand, 1);
+        QCOMPARE(form->state().SelectedBand, 2);
     }
 
     void resizeGrowsOnlyBackground()

@@ -14,13 +14,8 @@ exe="$dir/tintavel"
 cp "$built" "$exe"
 log="$scratch/stderr.log"
 
-instances() { pgrep -f -x "$exe" || true; }
-cleanup() {
-    for p in $(instances); do kill "$p" 2>/dev/null || true; done
-    for _ in $(seq 50); do [ -z "$(instances)" ] && break; sleep 0.1; done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+instances() { tagged_pids; }
+trap 'end_tagged; rm -rf "$scratch"' EXIT
 
 # Waits until exactly one instance other than $1 runs, and prints its pid.
 successor_of() {
@@ -40,7 +35,7 @@ successor_of() {
 }
 
 # 1. Blanks and accents in the path: the reset starts that very file.
-"$exe" 2>>"$log" &
+"${tagged[@]}" "$exe" 2>>"$log" &
 first=$!
 window_of "$first" >/dev/null || fail "no window"
 click_at $RAZ_X $RAZ_Y

@@ -7,18 +7,12 @@ source "$here/x11_helpers.sh"
 ensure_xvfb "$@"
 exe=$1
 
-pids=()
 log=$(mktemp)
-cleanup() {
-    for p in "${pids[@]}" $(pgrep -f -x "$exe" || true); do kill "$p" 2>/dev/null || true; done
-    rm -f "$log"
-}
-trap cleanup EXIT
+trap 'end_tagged; rm -f "$log"' EXIT
 
 # Both instances write here; a sanitizer report from either fails the test.
-"$exe" 2>"$log" &
+"${tagged[@]}" "$exe" 2>"$log" &
 old=$!
-pids+=("$old")
 wid=$(window_of "$old") || fail "no window"
 caption=$(xdotool getwindowname "$wid")
 [[ "$caption" == "Tintavel à 1%"* ]] || fail "caption is '$caption'"
@@ -38,13 +32,12 @@ wait "$old" || status=$?
 
 new=""
 for _ in $(seq 100); do
-    new=$(pgrep -f -x "$exe" || true)
+    new=$(tagged_pids)
     [ -n "$new" ] && break
     sleep 0.1
 done
 [ -n "$new" ] || fail "no new instance"
 [ "$(echo "$new" | wc -l)" -eq 1 ] || fail "more than one new instance: $new"
-pids+=("$new")
 window_of "$new" >/dev/null || fail "the new instance shows no window"
 wait_pixel $BAND1_X $BAND1_Y "#FFF1CC"
 if grep -E "Sanitizer|runtime error" "$log"; then fail "sanitizer report"; fi

@@ -6,6 +6,25 @@ WIN_Y=130
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The processes a test starts carry a tag of its own in their environment, and so do the
+# instances those start in turn (a reset hands its environment on): a test finds its own
+# by that tag, never by name, so that a copy the developer runs is left alone.
+# Usage: "${tagged[@]}" "$exe" args...   ($! is then the program's own pid: env execs it)
+TEST_TAG="tintavel-test-$$-$RANDOM$RANDOM"
+tagged=(env "TINTAVEL_TEST_TAG=$TEST_TAG")
+# Prints the pids of the running processes that carry the tag.
+tagged_pids() {
+    grep -lzx "TINTAVEL_TEST_TAG=$TEST_TAG" /proc/[0-9]*/environ 2>/dev/null |
+        sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
+}
+# Ends every tagged process and waits until they are gone.
+end_tagged() {
+    local p
+    for p in $(tagged_pids); do kill "$p" 2>/dev/null || true; done
+    for _ in $(seq 50); do [ -z "$(tagged_pids)" ] && return 0; sleep 0.1; done
+    for p in $(tagged_pids); do kill -9 "$p" 2>/dev/null || true; done
+}
+
 # Runs the calling script again under its own Xvfb unless one is already given.
 ensure_xvfb() {
     if [ -z "${TINTAVEL_E2E_XVFB:-}" ]; then
