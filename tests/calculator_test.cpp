@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -132,6 +135,47 @@ TEST(MultiplierOptions, FactorTextsNameTheFactor)
     const char* const factors[] = {"X 1", "X 10", "X 100", "X 1000"};
     for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
         EXPECT_EQ(MultiplierOptions.at(i).factorText, factors[i]);
+}
+
+// Every colour the program paints, against the values of the design rather than the
+// tables the program draws them from, so that a slip in a table shows here.
+TEST(Colours, AreTheDesignedOnes)
+{
+    const std::uint32_t digits[] = {0x000000, 0x800000, 0xFF0000, 0xFF8000, 0xFFFF00,
+                                    0x008000, 0x000080, 0x800080, 0x808080, 0xFFFFFF};
+    const char* const names[] = {"Noir", "Marron", "Rouge", "Orange", "Jaune",
+                                 "Vert", "Bleu",   "Violet", "Gris", "Blanc"};
+    for (std::size_t d = 0; d < 10; ++d) {
+        EXPECT_EQ(DigitColours.at(d).colour.rgb(), digits[d]) << d;
+        EXPECT_EQ(DigitColours.at(d).name, names[d]) << d;
+        EXPECT_EQ(DigitColours.at(d).digitText, std::string(1, char('0' + d)));
+    }
+    EXPECT_EQ(Silver.colour.rgb(), 0xD8D8D8U);
+    EXPECT_EQ(Gold.colour.rgb(), 0xF5C725U);
+    EXPECT_EQ(BandBodyColour.rgb(), 0xFFF1CCU);
+
+    const std::uint32_t multipliers[] = {0x000000, 0x800000, 0xFF0000, 0xFF8000};
+    ASSERT_EQ(MultiplierOptions.size(), std::size(multipliers));
+    for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
+        EXPECT_EQ(MultiplierOptions.at(i).bandColour.rgb(), multipliers[i]) << i;
+
+    const std::pair<std::uint32_t, const char*> tolerances[] = {
+        {0xD8D8D8, "10%"}, {0xF5C725, "5%"},   {0xFF0000, "2%"},
+        {0x800000, "1%"},  {0x008000, "0.5%"}, {0x000080, "0.25%"}};
+    ASSERT_EQ(Tolerances.size(), std::size(tolerances));
+    for (std::size_t i = 0; i < Tolerances.size(); ++i) {
+        EXPECT_EQ(Tolerances.at(i).colour.colour.rgb(), tolerances[i].first) << i;
+        EXPECT_EQ(Tolerances.at(i).text, tolerances[i].second) << i;
+    }
+
+    const std::pair<std::uint32_t, const char*> coefficients[] = {
+        {0x000000, "200 ppm"}, {0x800000, "100 ppm"}, {0xFF0000, "50 ppm"}, {0xFFFF00, "25 ppm"},
+        {0xFF8000, "15 ppm"},  {0xFFFFFF, "10 ppm"},  {0x008000, "5 ppm"}};
+    ASSERT_EQ(TemperatureCoefficients.size(), std::size(coefficients));
+    for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i) {
+        EXPECT_EQ(TemperatureCoefficients.at(i).colour.colour.rgb(), coefficients[i].first) << i;
+        EXPECT_EQ(TemperatureCoefficients.at(i).text, coefficients[i].second) << i;
+    }
 }
 
 TEST_F(CalculatorTest, ValueFollowsBandOrderNotClickOrder)

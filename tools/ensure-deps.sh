@@ -7,7 +7,7 @@ tintavel_build_packages=(
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream qt6-l10n-tools
 )
 
 tintavel_missing_packages() {

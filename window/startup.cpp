@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "layout.h"
+#include "translatable.h"
 
 #include <QApplication>
 #include <QList>
@@ -19,12 +20,13 @@ namespace {
 // turn that abort into one plain line and exit status 1.
 QList<std::pair<QtMsgType, QString>> heldMessages;
 
+constexpr const char* NoDisplay = TINTAVEL_TR(
+    "tintavel: impossible de se connecter à l'affichage graphique (cannot connect to a display)\n");
+
 void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("tintavel: impossible de se connecter à l'affichage graphique "
-                   "(cannot connect to a display)\n",
-                   stderr);
+        std::fputs(NoDisplay, stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
