@@ -110,7 +110,7 @@ void Calculator::chooseOption(std::size_t index)
 {
     const MultiplierOption& option = MultiplierOptions.at(index);
     display_.setCaption(CaptionLabel::Label44, "");
-    display_.setBandFill(BandShape::Anneau4, option.bandColour);
+    display_.setBandFill(BandShape::Anneau4, option.band.colour);
     display_.setCaption(CaptionLabel::Label39, option.factorText);
 
     const auto text = resultText(state_.ValueText, option);
@@ -118,6 +118,9 @@ void Calculator::chooseOption(std::size_t index)
         return;
     display_.setCaption(CaptionLabel::Label44, *text);
     display_.setOptionsPanelVisible(false);
+    // With the whole resistor drawn, the line can also read it from the other end.
+    if (state_.ValueText.size() == DigitBands.size())
+        display_.setCaption(CaptionLabel::lbl2, standardValueLine(state_.ValueText, index));
 }
 
 } // namespace tintavel

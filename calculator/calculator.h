@@ -39,12 +39,13 @@ public:
     // A digit button was pressed; its caption tells the digit.
     void ButtonClick(std::string_view senderCaption);
 
-    void RadioButton1Click() { chooseOption(0); }
-    void RadioButton2Click() { chooseOption(1); }
-    void RadioButton3Click() { chooseOption(2); }
-    void RadioButton4Click() { chooseOption(3); }
+    // The four classic options, "Ohms" to "X 100 KOhms".
+    void RadioButton1Click() { chooseOption(FirstClassicOption); }
+    void RadioButton2Click() { chooseOption(FirstClassicOption + 1); }
+    void RadioButton3Click() { chooseOption(FirstClassicOption + 2); }
+    void RadioButton4Click() { chooseOption(FirstClassicOption + 3); }
 
-    // Index into MultiplierOptions.
+    // Any of the options, by its row in MultiplierOptions.
     void chooseOption(std::size_t index);
 
 private:

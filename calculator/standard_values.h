@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,23 @@ inline constexpr std::array<int, 96> E96{
 // What the three digits of a reading say about the series: which series hold them, or the
 // nearest standard values below and above when none does.
 std::string standardValueText(std::string_view threeDigits);
+
+// Whether three digits form a value of E24 or E96.
+bool isStandardValue(std::string_view threeDigits);
+
+// The drawn resistor read from its other end: the tolerance band (brown) as the first
+// digit, the multiplier band as the second, band 3 as the third, band 2 as the multiplier
+// and band 1 as the tolerance. Nothing when a band read that way means nothing (a gold or
+// silver second digit, a multiplier or tolerance colour that does not exist).
+struct BackwardReading {
+    std::string digits;
+    std::size_t option; // into MultiplierOptions
+    std::string_view tolerance;
+};
+std::optional<BackwardReading> readBackwards(std::string_view threeDigits, std::size_t option);
+
+// The line once a result is shown: standardValueText, and a warning when the resistor,
+// read backwards, is another standard value, one a user could solder the wrong way round.
+std::string standardValueLine(std::string_view threeDigits, std::size_t option);
 
 } // namespace tintavel

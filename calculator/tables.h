@@ -11,7 +11,18 @@
 namespace tintavel {
 
 // The code colours by the digit they stand for.
-enum CodeDigit : std::size_t { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White };
+enum CodeDigit : std::size_t {
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White
+};
 
 // The ten code colours by digit; the palette of the window draws from the same rows.
 struct DigitColourRow {
@@ -57,6 +68,15 @@ constexpr std::optional<Colour> digitColour(std::string_view digitText)
     return std::nullopt;
 }
 
+// The digit a code colour stands for; nothing for any other colour.
+constexpr std::optional<std::size_t> digitOfColour(Colour colour)
+{
+    for (std::size_t d = 0; d < DigitColours.size(); ++d)
+        if (DigitColours[d].colour == colour)
+            return d;
+    return std::nullopt;
+}
+
 // The name of a code or metallic colour; empty for any other.
 constexpr std::string_view colourName(Colour colour)
 {
@@ -73,41 +93,71 @@ constexpr std::string_view colourName(Colour colour)
 // digit has been pressed for it.
 inline constexpr std::string_view BareFactorText = TINTAVEL_TR("X");
 
-// One row per option, in the order the options stand in their panel.
+// One row per option, in the order the options stand in their panel: every multiplier of a
+// 1 % resistor, silver (x 0.01) to blue (x 1M). Each caption names the decade of the first
+// digit, as the four classic ones do.
 struct MultiplierOption {
     std::string_view caption;
-    Colour bandColour;
+    NamedColour band;
     std::string_view factorText;
+    int exponent;       // the band multiplies the three digits by ten to this power
     int divisor;        // the value is divided by this before display
     bool shownBelow100; // whether an incomplete value (< 100) is still shown
     std::string_view suffix;
 };
 
 // "Ohms" multiplies by one, so its factor reads "X 1" like the others read their factor.
-inline constexpr std::array<MultiplierOption, 4> MultiplierOptions{{
-    {TINTAVEL_TR("Ohms"), DigitColours[Black].colour, TINTAVEL_TR("X 1"), 1, true, TINTAVEL_TR(" Ohms")},
-    {TINTAVEL_TR("X 1KOhms"), DigitColours[Brown].colour, TINTAVEL_TR("X 10"), 100, false,
+inline constexpr std::array<MultiplierOption, 9> MultiplierOptions{{
+    {TINTAVEL_TR("X 1 Ohms"), Silver, TINTAVEL_TR("X 0.01"), -2, 100, false, TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("X 10 Ohms"), Gold, TINTAVEL_TR("X 0.1"), -1, 10, false, TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("Ohms"), codeColour(Black), TINTAVEL_TR("X 1"), 0, 1, true, TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("X 1KOhms"), codeColour(Brown), TINTAVEL_TR("X 10"), 1, 100, false,
      TINTAVEL_TR(" kOhms")},
-    {TINTAVEL_TR("X 10 KOhms"), DigitColours[Red].colour, TINTAVEL_TR("X 100"), 10, false,
+    {TINTAVEL_TR("X 10 KOhms"), codeColour(Red), TINTAVEL_TR("X 100"), 2, 10, false,
      TINTAVEL_TR(" KOhms")},
-    {TINTAVEL_TR("X 100 KOhms"), DigitColours[Orange].colour, TINTAVEL_TR("X 1000"), 1, false,
+    {TINTAVEL_TR("X 100 KOhms"), codeColour(Orange), TINTAVEL_TR("X 1000"), 3, 1, false,
      TINTAVEL_TR(" KOhms")},
+    {TINTAVEL_TR("X 1 MOhms"), codeColour(Yellow), TINTAVEL_TR("X 10k"), 4, 100, false,
+     TINTAVEL_TR(" MOhms")},
+    {TINTAVEL_TR("X 10 MOhms"), codeColour(Green), TINTAVEL_TR("X 100k"), 5, 10, false,
+     TINTAVEL_TR(" MOhms")},
+    {TINTAVEL_TR("X 100 MOhms"), codeColour(Blue), TINTAVEL_TR("X 1M"), 6, 1, false,
+     TINTAVEL_TR(" MOhms")},
 }};
 
-// The tolerance colours of the reminder, in its order.
+// The four options of the classic program ("Ohms" to "X 100 KOhms") follow the two
+// below them.
+inline constexpr std::size_t FirstClassicOption = 2;
+
+// The option whose band has this colour, if any.
+constexpr std::optional<std::size_t> optionOfColour(Colour colour)
+{
+    for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
+        if (MultiplierOptions[i].band.colour == colour)
+            return i;
+    return std::nullopt;
+}
+
+// The tolerance colours: the reminder shows the first six, in this order; violet and grey
+// complete the colours a precision resistor's tolerance band may have.
 struct Tolerance {
     NamedColour colour;
     std::string_view text;
 };
 
-inline constexpr std::array<Tolerance, 6> Tolerances{{
+inline constexpr std::array<Tolerance, 8> Tolerances{{
     {Silver, TINTAVEL_TR("10%")},
     {Gold, TINTAVEL_TR("5%")},
     {codeColour(Red), TINTAVEL_TR("2%")},
     {codeColour(Brown), TINTAVEL_TR("1%")},
     {codeColour(Green), TINTAVEL_TR("0.5%")},
     {codeColour(Blue), TINTAVEL_TR("0.25%")},
+    {codeColour(Violet), TINTAVEL_TR("0.1%")},
+    {codeColour(Grey), TINTAVEL_TR("0.05%")},
 }};
+
+// The tolerance band the drawing shows: brown, 1 %.
+inline constexpr std::size_t DrawnTolerance = 3;
 
 // The temperature-coefficient legend on the sixth band, top to bottom.
 struct TemperatureCoefficient {
@@ -115,14 +165,15 @@ struct TemperatureCoefficient {
     std::string_view text;
 };
 
+// As IEC 60062 gives them, in ppm/K.
 inline constexpr std::array<TemperatureCoefficient, 7> TemperatureCoefficients{{
-    {codeColour(Black), TINTAVEL_TR("200 ppm")},
+    {codeColour(Black), TINTAVEL_TR("250 ppm")},
     {codeColour(Brown), TINTAVEL_TR("100 ppm")},
     {codeColour(Red), TINTAVEL_TR("50 ppm")},
     {codeColour(Yellow), TINTAVEL_TR("25 ppm")},
     {codeColour(Orange), TINTAVEL_TR("15 ppm")},
-    {codeColour(White), TINTAVEL_TR("10 ppm")},
-    {codeColour(Green), TINTAVEL_TR("5 ppm")},
+    {codeColour(Blue), TINTAVEL_TR("10 ppm")},
+    {codeColour(Violet), TINTAVEL_TR("5 ppm")},
 }};
 
 } // namespace tintavel

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <clocale>
 #include <cstdint>
-#include <iterator>
-#include <utility>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tintavel {
 namespace {
@@ -82,59 +85,100 @@ TEST_F(CalculatorTest, TypicalUsePaintsBandsAndShowsKiloOhms)
     EXPECT_EQ(calc.state().ValueText, "470") << "an option reads the value, never changes it";
 }
 
-// Each option against a few values: band colour, factor and result (empty when the
-// option does not show an incomplete value, and the panel then stays open).
-struct ResultCase {
-    const char* digits;
-    std::size_t option;
-    const char* expected;
+// Each of the nine options against values of three digits, of two, and none: band
+// colour, factor, and result (empty when the option does not show an incomplete value,
+// and the panel then stays open). Colours are the design's, not read from the tables.
+struct OptionCase {
+    const char* caption;
+    std::uint32_t colour;
+    const char* factor;
+    const char* results[5]; // for 100, 470, 999, 47 and no digit
 };
 
-void PrintTo(const ResultCase& c, std::ostream* out)
+void PrintTo(const OptionCase& c, std::ostream* out)
 {
-    *out << '"' << c.digits << "\" with option " << c.option + 1;
+    *out << '"' << c.caption << '"';
 }
 
-class ResultTable : public CalculatorTest, public ::testing::WithParamInterface<ResultCase> {};
+class OptionTable : public ::testing::TestWithParam<OptionCase> {};
 
-TEST_P(ResultTable, OptionShowsResult)
+TEST_P(OptionTable, PaintsWritesAndShows)
 {
-    const ResultCase& c = GetParam();
-    enterValue(c.digits);
-    calc.Button4Click();
-    calc.chooseOption(c.option);
-
-    const MultiplierOption& option = MultiplierOptions.at(c.option);
-    EXPECT_EQ(screen.fill(BandShape::Anneau4), option.bandColour);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label39), option.factorText);
-    EXPECT_EQ(result(), c.expected);
-    EXPECT_EQ(screen.optionsVisible, std::string(c.expected).empty());
+    const OptionCase& c = GetParam();
+    const auto row =
+        std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
+                     [&](const MultiplierOption& o) { return o.caption == c.caption; });
+    ASSERT_NE(row, MultiplierOptions.end());
+    const char* const values[] = {"100", "470", "999", "47", ""};
+    for (std::size_t v = 0; v < std::size(values); ++v) {
+        SCOPED_TRACE(values[v]);
+        RecordingDisplay screen;
+        Calculator calc{screen};
+        const std::string digits = values[v];
+        for (std::size_t band = 0; band < digits.size(); ++band) {
+            (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
+                              &Calculator::Button3Click}[band])();
+            calc.ButtonClick(digits.substr(band, 1));
+        }
+        calc.Button4Click();
+        calc.chooseOption(static_cast<std::size_t>(row - MultiplierOptions.begin()));
+        EXPECT_EQ(screen.fill(BandShape::Anneau4).rgb(), c.colour);
+        EXPECT_EQ(screen.caption(CaptionLabel::Label39), c.factor);
+        EXPECT_EQ(screen.caption(CaptionLabel::Label44), c.results[v]);
+        EXPECT_EQ(screen.optionsVisible, std::string(c.results[v]).empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, ResultTable,
-    ::testing::Values(ResultCase{"470", 0, "470.00 Ohms"}, ResultCase{"470", 1, "4.70 kOhms"},
-                      ResultCase{"470", 2, "47.00 KOhms"}, ResultCase{"470", 3, "470.00 KOhms"},
-                      ResultCase{"100", 0, "100.00 Ohms"}, ResultCase{"100", 1, "1.00 kOhms"},
-                      ResultCase{"100", 2, "10.00 KOhms"}, ResultCase{"100", 3, "100.00 KOhms"},
-                      ResultCase{"999", 0, "999.00 Ohms"}, ResultCase{"999", 1, "9.99 kOhms"},
-                      ResultCase{"999", 2, "99.90 KOhms"}, ResultCase{"999", 3, "999.00 KOhms"},
-                      ResultCase{"471", 1, "4.71 kOhms"}, ResultCase{"105", 1, "1.05 kOhms"},
-                      ResultCase{"47", 0, "47.00 Ohms"}, ResultCase{"47", 1, ""},
-                      ResultCase{"47", 2, ""}, ResultCase{"47", 3, ""},
-                      ResultCase{"", 0, "0.00 Ohms"}, ResultCase{"", 1, ""}, ResultCase{"", 2, ""},
-                      ResultCase{"", 3, ""}),
-    [](const ::testing::TestParamInfo<ResultCase>& info) {
-        const std::string digits = info.param.digits;
-        return (digits.empty() ? std::string("empty") : "v" + digits) + "_option" +
-               std::to_string(info.param.option + 1);
+    Nine, OptionTable,
+    ::testing::Values(
+        OptionCase{"X 1 Ohms", 0xD8D8D8, "X 0.01", {"1.00 Ohms", "4.70 Ohms", "9.99 Ohms", "", ""}},
+        OptionCase{
+            "X 10 Ohms", 0xF5C725, "X 0.1", {"10.00 Ohms", "47.00 Ohms", "99.90 Ohms", "", ""}},
+        OptionCase{"Ohms",
+                   0x000000,
+                   "X 1",
+                   {"100.00 Ohms", "470.00 Ohms", "999.00 Ohms", "47.00 Ohms", "0.00 Ohms"}},
+        OptionCase{
+            "X 1KOhms", 0x800000, "X 10", {"1.00 kOhms", "4.70 kOhms", "9.99 kOhms", "", ""}},
+        OptionCase{
+            "X 10 KOhms", 0xFF0000, "X 100", {"10.00 KOhms", "47.00 KOhms", "99.90 KOhms", "", ""}},
+        OptionCase{"X 100 KOhms",
+                   0xFF8000,
+                   "X 1000",
+                   {"100.00 KOhms", "470.00 KOhms", "999.00 KOhms", "", ""}},
+        OptionCase{
+            "X 1 MOhms", 0xFFFF00, "X 10k", {"1.00 MOhms", "4.70 MOhms", "9.99 MOhms", "", ""}},
+        OptionCase{"X 10 MOhms",
+                   0x008000,
+                   "X 100k",
+                   {"10.00 MOhms", "47.00 MOhms", "99.90 MOhms", "", ""}},
+        OptionCase{"X 100 MOhms",
+                   0x000080,
+                   "X 1M",
+                   {"100.00 MOhms", "470.00 MOhms", "999.00 MOhms", "", ""}}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) {
+        std::string name;
+        for (const char* c = info.param.caption; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
     });
 
-TEST(MultiplierOptions, FactorTextsNameTheFactor)
+// The classic handlers act on the classic four, in their order.
+TEST_F(CalculatorTest, ClassicHandlersChooseTheClassicOptions)
 {
-    const char* const factors[] = {"X 1", "X 10", "X 100", "X 1000"};
-    for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
-        EXPECT_EQ(MultiplierOptions.at(i).factorText, factors[i]);
+    enterValue("470");
+    const std::pair<void (Calculator::*)(), const char*> handlers[] = {
+        {&Calculator::RadioButton1Click, "470.00 Ohms"},
+        {&Calculator::RadioButton2Click, "4.70 kOhms"},
+        {&Calculator::RadioButton3Click, "47.00 KOhms"},
+        {&Calculator::RadioButton4Click, "470.00 KOhms"},
+    };
+    for (const auto& [handler, expected] : handlers) {
+        (calc.*handler)();
+        EXPECT_EQ(result(), expected);
+    }
 }
 
 // Every colour the program paints, against the values of the design rather than the
@@ -143,8 +187,8 @@ TEST(Colours, AreTheDesignedOnes)
 {
     const std::uint32_t digits[] = {0x000000, 0x800000, 0xFF0000, 0xFF8000, 0xFFFF00,
                                     0x008000, 0x000080, 0x800080, 0x808080, 0xFFFFFF};
-    const char* const names[] = {"Noir", "Marron", "Rouge", "Orange", "Jaune",
-                                 "Vert", "Bleu",   "Violet", "Gris", "Blanc"};
+    const char* const names[] = {"Noir", "Marron", "Rouge",  "Orange", "Jaune",
+                                 "Vert", "Bleu",   "Violet", "Gris",   "Blanc"};
     for (std::size_t d = 0; d < 10; ++d) {
         EXPECT_EQ(DigitColours.at(d).colour.rgb(), digits[d]) << d;
         EXPECT_EQ(DigitColours.at(d).name, names[d]) << d;
@@ -154,23 +198,19 @@ TEST(Colours, AreTheDesignedOnes)
     EXPECT_EQ(Gold.colour.rgb(), 0xF5C725U);
     EXPECT_EQ(BandBodyColour.rgb(), 0xFFF1CCU);
 
-    const std::uint32_t multipliers[] = {0x000000, 0x800000, 0xFF0000, 0xFF8000};
-    ASSERT_EQ(MultiplierOptions.size(), std::size(multipliers));
-    for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
-        EXPECT_EQ(MultiplierOptions.at(i).bandColour.rgb(), multipliers[i]) << i;
-
     const std::pair<std::uint32_t, const char*> tolerances[] = {
-        {0xD8D8D8, "10%"}, {0xF5C725, "5%"},   {0xFF0000, "2%"},
-        {0x800000, "1%"},  {0x008000, "0.5%"}, {0x000080, "0.25%"}};
+        {0xD8D8D8, "10%"},  {0xF5C725, "5%"},    {0xFF0000, "2%"},   {0x800000, "1%"},
+        {0x008000, "0.5%"}, {0x000080, "0.25%"}, {0x800080, "0.1%"}, {0x808080, "0.05%"}};
     ASSERT_EQ(Tolerances.size(), std::size(tolerances));
     for (std::size_t i = 0; i < Tolerances.size(); ++i) {
         EXPECT_EQ(Tolerances.at(i).colour.colour.rgb(), tolerances[i].first) << i;
         EXPECT_EQ(Tolerances.at(i).text, tolerances[i].second) << i;
     }
 
+    // IEC 60062's temperature coefficients, in ppm/K.
     const std::pair<std::uint32_t, const char*> coefficients[] = {
-        {0x000000, "200 ppm"}, {0x800000, "100 ppm"}, {0xFF0000, "50 ppm"}, {0xFFFF00, "25 ppm"},
-        {0xFF8000, "15 ppm"},  {0xFFFFFF, "10 ppm"},  {0x008000, "5 ppm"}};
+        {0x000000, "250 ppm"}, {0x800000, "100 ppm"}, {0xFF0000, "50 ppm"}, {0xFFFF00, "25 ppm"},
+        {0xFF8000, "15 ppm"},  {0x000080, "10 ppm"},  {0x800080, "5 ppm"}};
     ASSERT_EQ(TemperatureCoefficients.size(), std::size(coefficients));
     for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i) {
         EXPECT_EQ(TemperatureCoefficients.at(i).colour.colour.rgb(), coefficients[i].first) << i;
@@ -315,7 +355,8 @@ TEST_F(CalculatorTest, ResultKeepsAPointUnderAFrenchLocale)
     calc.Button4Click();
     calc.RadioButton2Click();
     EXPECT_EQ(result(), "4.71 kOhms");
-    EXPECT_EQ(resultText("999", MultiplierOptions[2]), "99.90 KOhms");
+    EXPECT_EQ(resultText("105", MultiplierOptions[FirstClassicOption + 1]), "1.05 kOhms");
+    EXPECT_EQ(resultText("999", MultiplierOptions[FirstClassicOption + 2]), "99.90 KOhms");
     std::setlocale(LC_ALL, "C");
 }
 

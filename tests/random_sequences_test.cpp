@@ -2,9 +2,11 @@
 // hold whatever the user does. Seeds are fixed so that a failure replays.
 #include "calculator.h"
 #include "recording_display.h"
+#include "standard_values.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iomanip>
@@ -27,16 +29,44 @@ constexpr std::array<CaptionLabel, 3> BandLabels{CaptionLabel::Label1, CaptionLa
 std::optional<std::string> expectedResult(const std::string& digits, std::size_t option)
 {
     const double value = digits.empty() ? 0.0 : std::stod(digits);
-    if (option != 0 && value < 100)
+    if (option != 2 && value < 100)
         return std::nullopt;
-    static constexpr std::array<double, 4> ohmsPerUnit{1, 10, 100, 1000}; // the band's factor
-    static constexpr std::array<double, 4> unit{1, 1000, 1000, 1000}; // shown in ohms or kilo-ohms
-    static constexpr std::array<const char*, 4> suffix{" Ohms", " kOhms", " KOhms", " KOhms"};
+    static constexpr std::array<double, 9> ohmsPerUnit{0.01, 0.1, 1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    static constexpr std::array<double, 9> unit{1, 1, 1, 1e3, 1e3, 1e3, 1e6, 1e6, 1e6};
+    static constexpr std::array<const char*, 9> suffix{
+        " Ohms", " Ohms", " Ohms", " kOhms", " KOhms", " KOhms", " MOhms", " MOhms", " MOhms"};
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << std::fixed << std::setprecision(2) << value * ohmsPerUnit[option] / unit[option]
         << suffix[option];
     return out.str();
+}
+
+// Whether the drawn resistor, read from its brown tolerance band, is another standard
+// value: worked out from the band colours on screen.
+bool readsBackwardsAsAnotherStandardValue(const testing::RecordingDisplay& screen,
+                                          std::size_t option)
+{
+    static constexpr std::array<std::uint32_t, 10> codes{0x000000, 0x800000, 0xFF0000, 0xFF8000,
+                                                         0xFFFF00, 0x008000, 0x000080, 0x800080,
+                                                         0x808080, 0xFFFFFF};
+    const auto digitOf = [](Colour colour) -> int {
+        const auto at = std::find(codes.begin(), codes.end(), colour.rgb());
+        return at == codes.end() ? -1 : int(at - codes.begin());
+    };
+    const int d1 = digitOf(screen.fill(BandShape::Anneau1));
+    const int d2 = digitOf(screen.fill(BandShape::Anneau2));
+    const int d3 = digitOf(screen.fill(BandShape::Anneau3));
+    const int d4 = digitOf(screen.fill(BandShape::Anneau4));
+    const bool tolerance = d1 == 1 || d1 == 2 || d1 == 5 || d1 == 6 || d1 == 7 || d1 == 8;
+    if (d4 < 0 || d2 > 6 || !tolerance)
+        return false;
+    const int backward = 100 + 10 * d4 + d3;
+    const double backwardOhms = backward * std::pow(10.0, d2);
+    const double forwardOhms = (100 * d1 + 10 * d2 + d3) * std::pow(10.0, int(option) - 2);
+    const bool standard = std::binary_search(E24.begin(), E24.end(), backward) ||
+                          std::binary_search(E96.begin(), E96.end(), backward);
+    return standard && std::abs(backwardOhms - forwardOhms) > 1e-6 * forwardOhms;
 }
 
 // Whether every character of `part` appears in `whole` in the same order.
@@ -62,7 +92,7 @@ void runSequence(std::uint32_t seed, int clicks)
 
     for (int step = 0; step < clicks; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        const int action = std::uniform_int_distribution<int>(0, 17)(random);
+        const int action = std::uniform_int_distribution<int>(0, 22)(random);
         std::optional<std::size_t> option;
         if (action < 4) {
             (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
@@ -108,9 +138,15 @@ void runSequence(std::uint32_t seed, int clicks)
         if (option) {
             const auto expected = expectedResult(state.ValueText, *option);
             ASSERT_EQ(screen.caption(CaptionLabel::Label44), expected.value_or(""));
-            ASSERT_EQ(screen.fill(BandShape::Anneau4), MultiplierOptions[*option].bandColour);
+            ASSERT_EQ(screen.fill(BandShape::Anneau4), MultiplierOptions[*option].band.colour);
             if (expected)
                 panelExpected = false;
+            if (expected && state.ValueText.size() == 3) {
+                const bool warns =
+                    screen.caption(CaptionLabel::lbl2).find("l'envers") != std::string::npos;
+                ASSERT_EQ(warns, readsBackwardsAsAnotherStandardValue(screen, *option))
+                    << state.ValueText << " with option " << *option;
+            }
         }
         ASSERT_EQ(screen.optionsVisible, panelExpected);
     }

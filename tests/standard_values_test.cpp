@@ -2,13 +2,16 @@
 #include "calculator.h"
 #include "recording_display.h"
 #include "standard_values.h"
+#include "tables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tintavel {
 namespace {
@@ -69,6 +72,58 @@ INSTANTIATE_TEST_SUITE_P(Readings, StandardValueLine,
                              return digits.empty() ? std::string("empty") : "v" + digits;
                          });
 
+// The drawn resistor read from its other end, once a result is shown: a warning only when
+// that reading is valid, another value, and a standard one.
+struct BackwardCase {
+    const char* name;
+    const char* digits;
+    const char* option; // caption
+    const char* line;
+};
+
+void PrintTo(const BackwardCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BackwardReadingLine : public ::testing::TestWithParam<BackwardCase> {};
+
+TEST_P(BackwardReadingLine, WarnsOnlyOfAnotherStandardValue)
+{
+    const BackwardCase& c = GetParam();
+    const auto option =
+        std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
+                     [&](const MultiplierOption& o) { return o.caption == c.option; });
+    ASSERT_NE(option, MultiplierOptions.end());
+    EXPECT_EQ(standardValueLine(c.digits, std::size_t(option - MultiplierOptions.begin())), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, BackwardReadingLine,
+    ::testing::Values(
+        // marron-noir-noir-marron-marron, backwards marron-marron-noir-noir (1 %).
+        BackwardCase{
+            "OneKiloOhm", "100", "X 1KOhms",
+            "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, 1\u00A0%\u00A0?"},
+        BackwardCase{
+            "TenKiloOhms", "100", "X 10 KOhms",
+            "Valeur normalisée (E24, E96) — à l'envers\u00A0: 120.00\u00A0Ohms, 1\u00A0%\u00A0?"},
+        // rouge-rouge-noir-noir-marron, backwards marron-noir-noir-rouge-rouge (2 %).
+        BackwardCase{
+            "TwoHundredTwentyOhms", "220", "Ohms",
+            "Valeur normalisée (E24) — à l'envers\u00A0: 10.00\u00A0KOhms, 2\u00A0%\u00A0?"},
+        // Gold as a second digit reads nothing.
+        BackwardCase{"GoldMultiplier", "100", "X 10 Ohms", "Valeur normalisée (E24, E96)"},
+        // Yellow is no tolerance.
+        BackwardCase{"YellowFirstBand", "470", "X 1KOhms", "Valeur normalisée (E24)"},
+        // Violet is no multiplier of a 1 % resistor.
+        BackwardCase{"VioletSecondBand", "170", "X 1KOhms", "Valeur hors séries : 169 ou 174 ?"},
+        // Backwards 117: no standard value.
+        BackwardCase{"BackwardsNoStandard", "157", "X 1KOhms", "Valeur hors séries : 154 ou 158 ?"},
+        // marron-marron-noir-marron-marron reads the same both ways.
+        BackwardCase{"Symmetric", "110", "X 1KOhms", "Valeur normalisée (E24, E96)"}),
+    [](const ::testing::TestParamInfo<BackwardCase>& info) { return info.param.name; });
+
 // The line appears once the third band takes its digit, and changes only then.
 TEST(StandardValueLine, FollowsTheBands)
 {
@@ -85,9 +140,27 @@ TEST(StandardValueLine, FollowsTheBands)
 
     screen.captions.erase(CaptionLabel::lbl2);
     calc.ButtonClick("5"); // band 2 is chosen already
+    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
+}
+
+// A shown result rewrites the line with what the resistor reads backwards; an option that
+// shows nothing leaves it alone.
+TEST(StandardValueLine, ReadsBackwardsOnceAResultIsShown)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    for (const auto& [band, digit] : {std::pair{1, "1"}, std::pair{2, "0"}, std::pair{3, "0"}}) {
+        (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
+                          &Calculator::Button3Click}[std::size_t(band - 1)])();
+        calc.ButtonClick(digit);
+    }
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24, E96)");
     calc.Button4Click();
     calc.RadioButton2Click();
-    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2),
+              "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, 1\u00A0%\u00A0?");
+    calc.chooseOption(1); // gold
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24, E96)");
 }
 
 } // namespace
