@@ -4,6 +4,6 @@
 
 int main(int argc, char* argv[])
 {
-    return tintavel::runApplication(
-        argc, argv, [](QWidget& form) { new bench::FirstFrameProbe(form); });
+    return tintavel::runApplication(argc, argv,
+                                    [](QWidget& form) { new bench::FirstFrameProbe(form); });
 }

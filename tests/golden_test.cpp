@@ -80,14 +80,15 @@ void compareWithGolden(const QImage& grabbed, const QString& name)
         return;
     const QString at = keep(actual, ".actual.png");
     const QString diffAt = keep(diff, ".diff.png");
-    QFAIL(qPrintable(QStringLiteral("%1: %2 pixels differ, within %3,%4 %5x%6; actual: %7, diff: %8")
-                         .arg(name)
-                         .arg(count)
-                         .arg(bounds.x())
-                         .arg(bounds.y())
-                         .arg(bounds.width())
-                         .arg(bounds.height())
-                         .arg(at, diffAt)));
+    QFAIL(
+        qPrintable(QStringLiteral("%1: %2 pixels differ, within %3,%4 %5x%6; actual: %7, diff: %8")
+                       .arg(name)
+                       .arg(count)
+                       .arg(bounds.x())
+                       .arg(bounds.y())
+                       .arg(bounds.width())
+                       .arg(bounds.height())
+                       .arg(at, diffAt)));
 }
 
 using Steps = std::function<void(TForm1&)>;
@@ -97,14 +98,13 @@ void click(TForm1& form, const char* name)
     QTest::mouseClick(form.findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
 }
 
-// 4, 7, 0 on bands 1 to 3.
-void enter470(TForm1& form)
+// Three digits on bands 1 to 3.
+void enter(TForm1& form, const char* digits)
 {
-    for (const auto& [band, digit] : {std::pair{"Button1", "SpeedButton5"},
-                                      std::pair{"Button2", "SpeedButton8"},
-                                      std::pair{"Button3", "SpeedButton1"}}) {
-        click(form, band);
-        click(form, digit);
+    const char* const bands[] = {"Button1", "Button2", "Button3"};
+    for (int band = 0; band < 3; ++band) {
+        click(form, bands[band]);
+        click(form, qPrintable(QStringLiteral("SpeedButton%1").arg(digits[band] - '0' + 1)));
     }
 }
 
@@ -136,11 +136,17 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::newRow("start") << Steps([](TForm1&) {});
         QTest::newRow("options-open") << Steps([](TForm1& form) {
-            enter470(form);
+            enter(form, "470");
             click(form, "Button4");
         });
         QTest::newRow("typical-use") << Steps([](TForm1& form) {
-            enter470(form);
+            enter(form, "470");
+            click(form, "Button4");
+            click(form, "RadioButton2");
+        });
+        // 1.00 kOhms, which reads backwards as 110 Ohms: the line takes two lines.
+        QTest::newRow("backward-warning") << Steps([](TForm1& form) {
+            enter(form, "100");
             click(form, "Button4");
             click(form, "RadioButton2");
         });

@@ -76,7 +76,8 @@ private:
 // the window-manager features it lacks ("This plugin does not support raise()").
 inline void failOnWarnings()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
 }
 
 // Called from cleanup(): the names of the windows a test left behind.

@@ -72,6 +72,7 @@ private slots:
 
         QStringList chosen(3);
         QString previousValue;
+        QString expectedLine;
         int zeroRefusals = 0;
         bool panelExpected = false;
 
@@ -97,6 +98,9 @@ private slots:
             if (target == memo) {
                 QTest::mouseClick(memo->viewport(), Qt::LeftButton);
                 QTest::keyClicks(memo, QString::number(step % 10));
+            } else if (option) {
+                // On its caption, where a user clicks; its box reaches further right.
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(20, option->height() / 2));
             } else {
                 QTest::mouseClick(target, Qt::LeftButton);
             }
@@ -119,13 +123,11 @@ private slots:
             const QString value = QString::fromStdString(form.state().ValueText);
             QVERIFY2(value == inBandOrder, where);
             QVERIFY2(value.size() >= previousValue.size() && value.size() <= 3, where);
-            previousValue = value;
             QVERIFY2(boxes.size() == zeroRefusals, where);
-            QVERIFY2(label("lbl2") ==
-                         (value.size() == 3
-                              ? QString::fromStdString(standardValueText(value.toStdString()))
-                              : QString()),
-                     where);
+            // The line comes with the third band, and is rewritten by every shown result.
+            if (value.size() == 3 && previousValue.size() == 2)
+                expectedLine = QString::fromStdString(standardValueText(value.toStdString()));
+            previousValue = value;
 
             if (newOption) {
                 const auto index = static_cast<std::size_t>(options.indexOf(option));
@@ -133,7 +135,11 @@ private slots:
                 QVERIFY2(label("Label44") == QString::fromStdString(result.value_or("")), where);
                 if (result)
                     panelExpected = false;
+                if (result && value.size() == 3)
+                    expectedLine =
+                        QString::fromStdString(standardValueLine(value.toStdString(), index));
             }
+            QVERIFY2(label("lbl2") == expectedLine, where);
             QVERIFY2(panel->isVisible() == panelExpected, where);
             QVERIFY2(launches <= 1 && terminations == launches, where);
         }

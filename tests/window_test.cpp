@@ -116,10 +116,10 @@ private slots:
                 QCOMPARE(w->geometry(), QRect(row.x, row.y, row.width, row.height));
             QCOMPARE(w->isHidden(), row.hidden);
         }
-        QCOMPARE(form->findChildren<QLabel*>().size(), 41);
+        QCOMPARE(form->findChildren<QLabel*>().size(), 42);
         QCOMPARE(form->findChildren<Shape*>().size(), 29);
         QCOMPARE(form->findChildren<SpeedButton*>().size(), 11);
-        QCOMPARE(form->findChildren<QRadioButton*>().size(), 4);
+        QCOMPARE(form->findChildren<QRadioButton*>().size(), 9);
     }
 
     void designedWindow()
@@ -133,8 +133,8 @@ private slots:
                  QStringLiteral("Anneau 1"));
         QCOMPARE(text("Label21"), QStringLiteral("Rappel Tolérences"));
         QCOMPARE(text("Label41"), QStringLiteral("T°"));
-        for (const char* option : {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"})
-            QVERIFY(!find<QRadioButton>(option)->isChecked());
+        for (QRadioButton* option : form->findChildren<QRadioButton*>())
+            QVERIFY(!option->isChecked());
         const QStringList lines = find<QPlainTextEdit>("mmo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines.at(3),
@@ -161,7 +161,9 @@ private slots:
         QTest::newRow("temperature band under a transparent label")
             << "Label4" << QPoint(2, 2) << rgb(0xC0DCC0);
         QTest::newRow("white swatch without fill") << "Shape9" << centre << rgb(0xFFFFFF);
-        QTest::newRow("white legend swatch") << "Shape15" << centre << rgb(0xFFFFFF);
+        QTest::newRow("legend: black") << "Shape10" << centre << rgb(0x000000);
+        QTest::newRow("legend: blue") << "Shape15" << centre << rgb(0x000080);
+        QTest::newRow("legend: violet") << "Shape16" << centre << rgb(0x800080);
         QTest::newRow("gold") << "Tol5" << centre << rgb(0xF5C725);
         QTest::newRow("navy") << "Shape19" << centre << rgb(0x000080);
         QTest::newRow("shape outline") << "Shape9" << QPoint(0, 0) << rgb(0x000000);
@@ -284,6 +286,119 @@ private slots:
         QCOMPARE(text("Label39"), QStringLiteral("X 10"));
     }
 
+    // The legend on the sixth band, as IEC 60062 gives it: each text by its swatch.
+    void temperatureLegend_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("black") << "Label4"
+                               << "Shape10"
+                               << "250 ppm" << rgb(0x000000);
+        QTest::newRow("brown") << "Label5"
+                               << "Shape11"
+                               << "100 ppm" << rgb(0x800000);
+        QTest::newRow("red") << "Label6"
+                             << "Shape12"
+                             << "50 ppm" << rgb(0xFF0000);
+        QTest::newRow("yellow") << "Label7"
+                                << "Shape13"
+                                << "25 ppm" << rgb(0xFFFF00);
+        QTest::newRow("orange") << "Label8"
+                                << "Shape14"
+                                << "15 ppm" << rgb(0xFF8000);
+        QTest::newRow("blue") << "Label9"
+                              << "Shape15"
+                              << "10 ppm" << rgb(0x000080);
+        QTest::newRow("violet") << "Label10"
+                                << "Shape16"
+                                << "5 ppm" << rgb(0x800080);
+    }
+
+    void temperatureLegend()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, swatch);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QCOMPARE(this->text(qPrintable(label)), text);
+        QCOMPARE(pixelAt(qPrintable(swatch)), colour);
+        // Text and swatch share a line.
+        const QRect t = find(qPrintable(label))->geometry();
+        const QRect w = find(qPrintable(swatch))->geometry();
+        QVERIFY(t.top() < w.bottom() && w.top() < t.bottom());
+    }
+
+    // The options panel lies over the memo at most: never over the resistor, the band
+    // buttons, the standard-value line, the result or "RAZ". The classic four keep their
+    // places on screen, and every caption is drawn whole with its swatch.
+    void optionsPanelPlace()
+    {
+        click("Button4");
+        QWidget* panel = find("Panel6");
+        QVERIFY(panel->isVisible());
+        const QRect area = panel->geometry();
+        QVERIFY(form->rect().contains(area));
+        for (const char* other :
+             {"Panel1", "Button1", "Button2", "Button3", "Button4", "lbl2", "bvl1", "RAZ1"}) {
+            const QRect r(find(other)->mapTo(form.get(), QPoint()), find(other)->size());
+            QVERIFY2(!area.intersects(r), other);
+        }
+        const std::pair<const char*, QPoint> classic[] = {
+            {"RadioButton1", {422, 447}},
+            {"RadioButton2", {421, 465}},
+            {"RadioButton3", {421, 482}},
+            {"RadioButton4", {421, 499}},
+        };
+        for (const auto& [name, place] : classic)
+            QCOMPARE(find(name)->mapTo(form.get(), QPoint()), place);
+        const QRect inner = area.adjusted(4, 4, -4, -4);
+        for (auto* option : panel->findChildren<ColourOption*>()) {
+            QVERIFY2(option->sizeHint().width() <= option->width(),
+                     qPrintable(option->objectName()));
+            const QRect swatch(option->mapTo(form.get(), option->swatchRect().topLeft()),
+                               option->swatchRect().size());
+            QVERIFY2(inner.contains(swatch), qPrintable(option->objectName()));
+            QCOMPARE(form->grab().toImage().pixelColor(swatch.center()), option->swatch());
+        }
+        // A click on a swatch chooses its option.
+        auto* megaOhm = find<ColourOption>("RadioButton7");
+        QTest::mouseClick(megaOhm, Qt::LeftButton, {}, megaOhm->swatchRect().center());
+        QVERIFY(megaOhm->isChecked());
+        QCOMPARE(text("Label39"), QStringLiteral("X 10k"));
+    }
+
+    // Arrows walk the nine options in their order, smallest first; once one is selected,
+    // they select as they go.
+    void arrowsWalkTheNineOptions()
+    {
+        click("Button4");
+        QList<QAbstractButton*> order;
+        for (const char* name :
+             {"RadioButton5", "RadioButton6", "RadioButton1", "RadioButton2", "RadioButton3",
+              "RadioButton4", "RadioButton7", "RadioButton8", "RadioButton9"})
+            order << find<QAbstractButton>(name);
+        order.first()->setFocus();
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Down : Qt::Key_Right);
+            QCOMPARE(QApplication::focusWidget(), order.at(i));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), order.last());
+        for (QAbstractButton* option : order)
+            QVERIFY(!option->isChecked());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(order.at(7)->isChecked());
+        QCOMPARE(text("Label39"), QStringLiteral("X 100k"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QVERIFY(order.at(6)->isChecked());
+        QCOMPARE(text("Label39"), QStringLiteral("X 10k"));
+        QCOMPARE(fill("Anneau4"), rgb(0xFFFF00));
+    }
+
     void digitKeysActAsDigitButtons_data()
     {
         QTest::addColumn<int>("key");
@@ -313,14 +428,33 @@ private slots:
         QCOMPARE(clicks.size(), echo == QLatin1String("4") ? 1 : 0);
     }
 
+    // The warning that the resistor reads backwards as another standard value wraps within
+    // the line's box.
+    void backwardWarningFits()
+    {
+        for (const char* button : {"Button1", "SpeedButton2", "Button2", "SpeedButton1", "Button3",
+                                   "SpeedButton1", "Button4", "RadioButton2"})
+            click(button);
+        auto* line = find<QLabel>("lbl2");
+        QCOMPARE(line->text(), QStringLiteral("Valeur normalisée (E24, E96) — à l'envers\u00A0: "
+                                              "110.00\u00A0Ohms, 1\u00A0%\u00A0?"));
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) > line->width());
+        QVERIFY2(line->heightForWidth(line->width()) <= line->height(),
+                 qPrintable(QString::number(line->heightForWidth(line->width()))));
+    }
+
     // The core's line shows in bold in a place of its own, which no other control meets.
     void standardValueLine()
     {
-        for (const char* button : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
-                                   "SpeedButton1"})
+        for (const char* button :
+             {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3", "SpeedButton1"})
             click(button);
         QCOMPARE(text("lbl2"), QStringLiteral("Valeur normalisée (E24)"));
         QVERIFY(find<QLabel>("lbl2")->font().bold());
+        // A backward reading takes two lines, both within its box.
+        click("Button4");
+        click("RadioButton6"); // gold: 4.7 ohms, which reads backwards as nothing
+        QCOMPARE(text("lbl2"), QStringLiteral("Valeur normalisée (E24)"));
         const QRect box = find("lbl2")->geometry();
         for (QWidget* other : find("Panel7")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (other->objectName() != QLatin1String("lbl2"))
@@ -343,13 +477,15 @@ private slots:
         QTest::newRow("digit button") << "SpeedButton10"
                                       << "Chiffre 9 : Blanc";
         QTest::newRow("legend swatch") << "Shape15"
-                                       << "Blanc : 10 ppm";
+                                       << "Bleu : 10 ppm";
         QTest::newRow("tolerance swatch") << "Tol5"
                                           << "Or : 5%";
         QTest::newRow("band button") << "Button1"
                                      << "Anneau 1";
         QTest::newRow("option") << "RadioButton2"
-                                << "X 1KOhms";
+                                << "X 1KOhms : Marron, X 10";
+        QTest::newRow("option beyond the classic four") << "RadioButton7"
+                                                        << "X 1 MOhms : Jaune, X 10k";
         QTest::newRow("result") << "Label44"
                                 << "Résultat : 4.70 kOhms";
     }

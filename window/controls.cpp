@@ -1,10 +1,16 @@
 #include "controls.h"
 
 #include <QAccessibleWidget>
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace tintavel {
 namespace {
@@ -129,6 +135,79 @@ void installAccessibleRoles()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+namespace {
+
+constexpr int SwatchGap = 4;
+constexpr int SwatchSize = 10;
+
+} // namespace
+
+ColourOption::ColourOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+void ColourOption::setSwatch(const QColor& colour)
+{
+    swatch_ = colour;
+    update();
+}
+
+QSize ColourOption::sizeHint() const
+{
+    const QSize base = QRadioButton::sizeHint();
+    return {base.width() + SwatchGap + SwatchSize, std::max(base.height(), SwatchSize)};
+}
+
+QRect ColourOption::swatchRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int textEnd = contents.left() + fontMetrics().horizontalAdvance(text());
+    return {textEnd + SwatchGap, (height() - SwatchSize) / 2, SwatchSize, SwatchSize};
+}
+
+// The swatch answers a click as the caption does: a user holding the band goes by colour.
+bool ColourOption::hitButton(const QPoint& pos) const
+{
+    return QRadioButton::hitButton(pos) ||
+           QRect(0, 0, swatchRect().right() + 1, height()).contains(pos);
+}
+
+void ColourOption::paintEvent(QPaintEvent* event)
+{
+    QRadioButton::paintEvent(event);
+    // Outlined like the shapes, so that white and pale colours show on any background.
+    QPainter p(this);
+    const QRect box = swatchRect();
+    p.fillRect(box, Qt::black);
+    p.fillRect(box.adjusted(1, 1, -1, -1), swatch_);
+}
+
+void ColourOption::keyPressEvent(QKeyEvent* event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    default: QRadioButton::keyPressEvent(event); return;
+    }
+    QButtonGroup* options = group();
+    if (!options) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QAbstractButton* next = nullptr;
+    for (int id = options->id(this) + step; !next && options->button(id); id += step)
+        if (options->button(id)->isVisibleTo(window()) && options->button(id)->isEnabled())
+            next = options->button(id);
+    if (!next)
+        return;
+    if (isChecked())
+        next->click();
+    next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -68,6 +69,31 @@ class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
+};
+
+// An option that shows, after its caption, a swatch of the colour it stands for. The arrow
+// keys move through its button group in the order of the group's ids, whatever the places
+// of the options, and select as they go once one is selected, as in a radio group.
+class ColourOption : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit ColourOption(const QString& text, QWidget* parent = nullptr);
+
+    QColor swatch() const { return swatch_; }
+    void setSwatch(const QColor& colour);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // Where the swatch is drawn, in the option's coordinates.
+    QRect swatchRect() const;
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QColor swatch_ = Qt::white;
 };
 
 // Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a

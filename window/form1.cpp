@@ -136,6 +136,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(alignmentOf(row.align));
         label->setAutoFillBackground(!row.transparent);
+        label->setWordWrap(row.wordWrap);
         setInk(label, QPalette::WindowText, row.colour);
         return label;
     }
@@ -146,7 +147,12 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         setInk(button, QPalette::ButtonText, row.colour);
         return button;
     }
-    case Kind::Option: return new QRadioButton(text, parent);
+    case Kind::Option: {
+        auto* option = new ColourOption(text, parent);
+        if (row.colour != NoColour)
+            option->setSwatch(colourOf(row.colour));
+        return option;
+    }
     case Kind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         setUpMemo(*memo, text, fontFor(row.font));
@@ -303,9 +309,8 @@ void TForm1::orderKeyboard()
     for (const ControlRow& row : layout) {
         if (row.tabOrder < 0 || row.parent.empty())
             continue;
-        const auto panel = std::find_if(layout.begin(), layout.end(), [&](const ControlRow& p) {
-            return p.name == row.parent;
-        });
+        const auto panel = std::find_if(layout.begin(), layout.end(),
+                                        [&](const ControlRow& p) { return p.name == row.parent; });
         stops.push_back({panel->tabOrder, row.tabOrder, findChild<QWidget*>(fromUtf8(row.name))});
     }
     std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
@@ -319,8 +324,7 @@ void TForm1::wire()
 {
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, 4> BandHandlers{
-        &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click,
-        &TForm1::Button4Click};
+        &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click};
     connect(bandButtons_, &QButtonGroup::idClicked, this,
             [this](int band) { (this->*BandHandlers.at(std::size_t(band) - 1))(); });
     connect(digitButtons_, &QButtonGroup::buttonClicked, this, &TForm1::ButtonClick);
@@ -365,9 +369,9 @@ void TForm1::setCaption(CaptionLabel label, std::string_view text)
     if (const auto band = bandOfCaption_.at(static_cast<std::size_t>(label)))
         describeBand(*band);
     if (label == CaptionLabel::Label44)
-        target->setAccessibleName(text.empty() ? resultName_
-                                               : translated(ShownResultName)
-                                                     .arg(resultName_, target->text()));
+        target->setAccessibleName(
+            text.empty() ? resultName_
+                         : translated(ShownResultName).arg(resultName_, target->text()));
 }
 
 // Screen readers hear a painted band as "Anneau 1 : Jaune, 4".

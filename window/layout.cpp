@@ -35,6 +35,7 @@ constexpr std::int32_t BandBody = rgb(BandBodyColour);
 // How screen readers name a swatch ("Jaune : 4", "Noir : 200 ppm") and a digit button.
 constexpr std::string_view SwatchName = TINTAVEL_TR("%1 : %2");
 constexpr std::string_view DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
+constexpr std::string_view OptionName = TINTAVEL_TR("%3 : %1, %2");
 
 constexpr ControlRow panel(std::string_view name, int x, int y, int w, int h, Look look,
                            std::int32_t colour, int tab, std::string_view accessible,
@@ -100,9 +101,8 @@ constexpr ControlRow caption(std::string_view name, int x, int y, int w, int h,
 // Legend labels lie on the temperature band and let it show through.
 constexpr ControlRow legend(std::string_view name, int x, int y, std::size_t row)
 {
-    ControlRow legendLabel =
-        label(name, "Panel1", x, y, 56, 18, TemperatureCoefficients.at(row).text, Sans11Bold,
-              Align::Right);
+    ControlRow legendLabel = label(name, "Panel1", x, y, 56, 18,
+                                   TemperatureCoefficients.at(row).text, Sans11Bold, Align::Right);
     legendLabel.transparent = true;
     return legendLabel;
 }
@@ -137,8 +137,8 @@ constexpr ControlRow control(Kind kind, std::string_view name, std::string_view 
 constexpr ControlRow bandButton(std::string_view name, int x, int w, std::string_view text,
                                 std::size_t band)
 {
-    ControlRow row = control(Kind::Button, name, "Panel7", x, 393, w, 31, text, {},
-                             static_cast<int>(band) - 1);
+    ControlRow row =
+        control(Kind::Button, name, "Panel7", x, 393, w, 31, text, {}, static_cast<int>(band) - 1);
     row.part = Part::BandButton;
     row.index = band;
     return row;
@@ -155,12 +155,19 @@ constexpr ControlRow digitButton(std::string_view name, CodeDigit digit, int x)
     return row;
 }
 
-constexpr ControlRow option(std::string_view name, int x, int y, int w, std::size_t index)
+// An option with a swatch of its band's colour, named "X 1 MOhms : Jaune, X 10k". Each is
+// wide enough for its caption and swatch; the classic four keep their designed places.
+constexpr ControlRow option(std::string_view name, int x, int y, std::size_t index)
 {
-    ControlRow row = control(Kind::Option, name, "Panel6", x, y, w, 21,
-                             MultiplierOptions.at(index).caption, {}, static_cast<int>(index));
+    const MultiplierOption& multiplier = MultiplierOptions.at(index);
+    ControlRow row = control(Kind::Option, name, "Panel6", x, y, 110, 21, multiplier.caption, {},
+                             static_cast<int>(index));
     row.part = Part::Option;
     row.index = index;
+    row.colour = rgb(multiplier.band.colour);
+    row.accessible = OptionName;
+    row.colourName = multiplier.band.name;
+    row.detail = multiplier.factorText;
     return row;
 }
 
@@ -187,6 +194,15 @@ constexpr ControlRow result()
         caption("Label44", 568, 463, 248, 46, "", {Face::Arial, 32, true}, CaptionLabel::Label44);
     row.colour = ResultBlue;
     row.accessible = TINTAVEL_TR("Résultat");
+    return row;
+}
+
+// Two lines when it also reads the resistor backwards.
+constexpr ControlRow standardValueLine()
+{
+    ControlRow row =
+        caption("lbl2", 555, 395, 276, 40, "", {Face::Window, 0, true}, CaptionLabel::lbl2);
+    row.wordWrap = true;
     return row;
 }
 
@@ -225,7 +241,7 @@ constexpr ControlRow background()
 
 constexpr ControlRow toleranceBand()
 {
-    const Tolerance& onePercent = Tolerances[3];
+    const Tolerance& onePercent = Tolerances[DrawnTolerance];
     ControlRow row = shape("Anneau5", "Panel1", 390, -5, 49, 153, rgb(onePercent.colour.colour),
                            TINTAVEL_TR("Tolérance : %1, %2"));
     row.colourName = onePercent.colour.name;
@@ -242,12 +258,15 @@ constexpr std::array Layout{
           TINTAVEL_TR("Résistance")),
     panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, TINTAVEL_TR("Couleurs")),
     panel("Panel5", 730, 45, 176, 200, Sunken2, NoColour, 4, TINTAVEL_TR("Rappel des tolérances")),
-    panel("Panel6", 411, 440, 106, 88, Sunken2, NoColour, 5, TINTAVEL_TR("Multiplicateur"), true),
+    // The options of every multiplier: row by row, smallest first, with the classic four in
+    // their designed places (the panel reaches over the memo, never over the resistor, the
+    // band buttons, the result or "RAZ").
+    panel("Panel6", 183, 425, 366, 114, Sunken2, NoColour, 5, TINTAVEL_TR("Multiplicateur"), true),
 
     // On the sky-blue background.
     title(),
     caption("Label39", 420, 207, 86, 17, BareFactorText, Sans16Bold, CaptionLabel::Label39),
-    label("Label40", "Panel7", 525, 205, 61, 22, Tolerances[3].text, Sans16Bold),
+    label("Label40", "Panel7", 525, 205, 61, 22, Tolerances[DrawnTolerance].text, Sans16Bold),
     label("Label41", "Panel7", 625, 207, 49, 17, TINTAVEL_TR("T°"), Sans16Bold),
     result(),
     caption("Label1", 173, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label1),
@@ -262,14 +281,13 @@ constexpr std::array Layout{
     bandButton("Button3", 340, 66, TINTAVEL_TR("Anneau 3"), 3),
     bandButton("Button4", 423, 81, TINTAVEL_TR("Multiplicateur"), 4),
     instructions(),
-    caption("lbl2", 555, 395, 276, 40, "", {Face::Window, 0, true}, CaptionLabel::lbl2),
+    standardValueLine(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
     band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, TINTAVEL_TR("Anneau 1")),
     band("Anneau2", 120, BandShape::Anneau2, CaptionLabel::Label2, TINTAVEL_TR("Anneau 2")),
     band("Anneau3", 210, BandShape::Anneau3, CaptionLabel::Label3, TINTAVEL_TR("Anneau 3")),
-    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39,
-         TINTAVEL_TR("Multiplicateur")),
+    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39, TINTAVEL_TR("Multiplicateur")),
     toleranceBand(),
     shape("Anneau6", "Panel1", 465, -5, 86, 153, MoneyGreen,
           TINTAVEL_TR("Coefficient de température")),
@@ -344,10 +362,18 @@ constexpr std::array Layout{
     label("Label34", "Panel5", 118, 178, 49, 17, Tolerances[5].colour.name, Sans13Bold),
 
     // The multiplier options.
-    option("RadioButton1", 11, 7, 76, 0),
-    option("RadioButton2", 10, 25, 76, 1),
-    option("RadioButton3", 10, 42, 101, 2),
-    option("RadioButton4", 10, 59, 86, 3),
+    // The multiplier options, at their places in the window less the panel's (183, 425),
+    // under a title that says what their colours are.
+    label("lbl3", "Panel6", 8, 47, 222, 17, TINTAVEL_TR("Couleur du 4e anneau"), Sans13Bold),
+    option("RadioButton5", 306 - 183, 428 - 425, 0),
+    option("RadioButton6", 421 - 183, 428 - 425, 1),
+    option("RadioButton1", 422 - 183, 447 - 425, 2),
+    option("RadioButton2", 421 - 183, 465 - 425, 3),
+    option("RadioButton3", 421 - 183, 482 - 425, 4),
+    option("RadioButton4", 421 - 183, 499 - 425, 5),
+    option("RadioButton7", 191 - 183, 516 - 425, 6),
+    option("RadioButton8", 306 - 183, 516 - 425, 7),
+    option("RadioButton9", 421 - 183, 516 - 425, 8),
 };
 
 // Whether the rows of one part carry the indexes first to first + count - 1, each once.

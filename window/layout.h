@@ -60,6 +60,7 @@ struct ControlRow {
     bool hidden = false;
     bool transparent = false; // labels: no background of their own
     bool autoSize = false;    // labels: sized to their text
+    bool wordWrap = false;    // labels: wrap long text into lines
     Part part = Part::None;
     std::size_t index = 0;
     CaptionLabel bandLabel = CaptionLabel::Label1; // bands: the label over them
