@@ -124,3 +124,37 @@ void Calculator::chooseOption(std::size_t index)
 }
 
 } // namespace tintavel
+
+namespace tintavel {
+
+bool Calculator::typeValue(std::string_view typed)
+{
+    const auto parsed = parseValue(typed);
+    if (const auto* refused = std::get_if<Refusal>(&parsed)) {
+        display_.setCaption(CaptionLabel::lbl5, refused->message);
+        return false;
+    }
+    const auto& value = std::get<TypedValue>(parsed);
+    applyValue(value);
+    display_.setCaption(CaptionLabel::lbl5, roundingNote(typed, value));
+    return true;
+}
+
+// As if the program had just started and the user had clicked the three bands with their
+// digits, "Multiplicateur" and the option of the multiplier: every band, label and the
+// result are written anew, whatever they showed before.
+void Calculator::applyValue(const TypedValue& value)
+{
+    state_ = CalculatorState{};
+    constexpr std::array bandButtons{&Calculator::Button1Click, &Calculator::Button2Click,
+                                     &Calculator::Button3Click};
+    for (std::size_t band = 0; band < bandButtons.size(); ++band) {
+        (this->*bandButtons.at(band))();
+        ButtonClick(std::string_view(value.digits).substr(band, 1));
+    }
+    Button4Click();
+    display_.setSelectedOption(value.option);
+    chooseOption(value.option);
+}
+
+} // namespace tintavel

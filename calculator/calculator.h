@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "display.h"
 #include "tables.h"
+#include "value_parser.h"
 
 #include <optional>
 #include <string>
@@ -48,8 +49,13 @@ public:
     // Any of the options, by its row in MultiplierOptions.
     void chooseOption(std::size_t index);
 
+    // A value typed in the value field: when it reads as a resistance, it replaces the
+    // whole reading; when not, nothing changes but what the field says. True when it read.
+    bool typeValue(std::string_view typed);
+
 private:
     void takeDigit(int band);
+    void applyValue(const TypedValue& value);
 
     CalculatorState state_;
     Display& display_;

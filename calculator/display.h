@@ -19,8 +19,9 @@ enum class CaptionLabel {
     Label39, // factor above the multiplier band
     Label44, // result
     lbl2,    // whether the three digits form a standard value
+    lbl5,    // what the value field says of the last value typed
 };
-inline constexpr std::size_t CaptionLabelCount = 6;
+inline constexpr std::size_t CaptionLabelCount = 7;
 
 // Everything the calculator may change on screen; the window implements it with
 // widgets, the tests with a recorder.
@@ -31,6 +32,9 @@ public:
     virtual void setBandFill(BandShape band, Colour colour) = 0;
     virtual void setCaption(CaptionLabel label, std::string_view text) = 0;
     virtual void setOptionsPanelVisible(bool visible) = 0;
+    // Shows an option as the selected one without choosing it again (a typed value selects
+    // the option of its multiplier).
+    virtual void setSelectedOption(std::size_t option) = 0;
     // Modal: returns once the user has closed the box.
     virtual void showErrorBox(std::string_view caption, std::string_view text) = 0;
 };

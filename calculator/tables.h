@@ -125,6 +125,16 @@ inline constexpr std::array<MultiplierOption, 9> MultiplierOptions{{
      TINTAVEL_TR(" MOhms")},
 }};
 
+// A typed value finds its option by its power of ten: the options go up a decade each.
+constexpr bool decadeByDecade()
+{
+    for (std::size_t i = 1; i < MultiplierOptions.size(); ++i)
+        if (MultiplierOptions[i].exponent != MultiplierOptions[i - 1].exponent + 1)
+            return false;
+    return true;
+}
+static_assert(decadeByDecade());
+
 // The four options of the classic program ("Ohms" to "X 100 KOhms") follow the two
 // below them.
 inline constexpr std::size_t FirstClassicOption = 2;

@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "recording_display.h"
 #include "standard_values.h"
+#include "value_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 
 namespace tintavel {
 namespace {
@@ -69,6 +71,33 @@ bool readsBackwardsAsAnotherStandardValue(const testing::RecordingDisplay& scree
     return standard && std::abs(backwardOhms - forwardOhms) > 1e-6 * forwardOhms;
 }
 
+// Something a user might type: a number of a few digits, maybe with a decimal comma or
+// point, a multiplier letter in its place or after it, a unit; now and then nonsense.
+std::string randomValue(std::mt19937& random)
+{
+    const auto pick = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    static const char* const letters[] = {"", "", "R", "k", "K", "M", "m", "G"};
+    static const char* const units[] = {"", "", " Ω", "Ω", " ohms", " Ohm"};
+    static const char* const oddities[] = {"", "abc", "-", "4 7", "0", "..", "kk"};
+    std::string whole = std::to_string(pick(1000));
+    if (pick(3) == 0)
+        whole.insert(0, "0");
+    std::string value = whole;
+    const std::string letter = letters[pick(8)];
+    const std::string fraction = std::to_string(pick(100));
+    switch (pick(4)) {
+    case 0: value += (pick(2) ? "," : ".") + fraction + (pick(2) ? " " : "") + letter; break;
+    case 1: value += letter + (letter.empty() ? "" : fraction); break;
+    default: value += letter; break;
+    }
+    value += units[pick(6)];
+    if (pick(10) == 0)
+        value = oddities[pick(7)];
+    return value;
+}
+
 // Whether every character of `part` appears in `whole` in the same order.
 bool isSubsequence(const std::string& part, const std::string& whole)
 {
@@ -92,9 +121,30 @@ void runSequence(std::uint32_t seed, int clicks)
 
     for (int step = 0; step < clicks; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        const int action = std::uniform_int_distribution<int>(0, 22)(random);
+        const int action = std::uniform_int_distribution<int>(0, 24)(random);
         std::optional<std::size_t> option;
-        if (action < 4) {
+        if (action >= 23) {
+            // A typed value replaces the reading, or, refused, changes nothing but the
+            // field's message: the invariants hold again from the reading it leaves.
+            const std::string typed = randomValue(random);
+            const testing::RecordingDisplay before = screen;
+            calc.typeValue(typed);
+            const auto parsed = parseValue(typed);
+            if (const auto* value = std::get_if<TypedValue>(&parsed)) {
+                ASSERT_EQ(calc.state().ValueText, value->digits) << typed;
+                ASSERT_EQ(screen.fill(BandShape::Anneau4),
+                          MultiplierOptions[value->option].band.colour);
+                ASSERT_EQ(screen.caption(CaptionLabel::Label44),
+                          expectedResult(value->digits, value->option).value_or("?"));
+                ASSERT_EQ(screen.selectedOption, value->option);
+                chosen = {};
+                previousValue.clear();
+                panelExpected = false;
+            } else {
+                ASSERT_EQ(screen.writes, before.writes + 1) << typed;
+                ASSERT_EQ(screen.fills, before.fills);
+            }
+        } else if (action < 4) {
             (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
                               &Calculator::Button3Click, &Calculator::Button4Click}[action])();
             if (action == 3)

@@ -4,6 +4,7 @@
 #include "tables.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
         optionsVisible = visible;
         ++writes;
     }
+    void setSelectedOption(std::size_t option) override
+    {
+        selectedOption = option;
+        ++writes;
+    }
     void showErrorBox(std::string_view caption, std::string_view text) override
     {
         errors.push_back({std::string(caption), std::string(text)});
@@ -55,6 +61,7 @@ public:
     std::map<BandShape, Colour> fills;
     std::map<CaptionLabel, std::string> captions;
     bool optionsVisible = false;
+    std::optional<std::size_t> selectedOption;
     std::vector<ErrorBox> errors;
     int writes = 0;
 };

@@ -1,0 +1,204 @@
+// Typed values: the parser's table of forms and refusals, and the operation that applies a
+// value to the state and the display.
+#include "calculator.h"
+#include "recording_display.h"
+#include "tables.h"
+#include "value_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace tintavel {
+namespace {
+
+struct Accepted {
+    const char* typed;
+    const char* digits;
+    const char* option; // caption of the multiplier
+    bool rounded;
+};
+
+void PrintTo(const Accepted& c, std::ostream* out)
+{
+    *out << '"' << c.typed << '"';
+}
+
+class AcceptedForms : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(AcceptedForms, ReadAsBands)
+{
+    const Accepted& c = GetParam();
+    const auto parsed = parseValue(c.typed);
+    ASSERT_TRUE(std::holds_alternative<TypedValue>(parsed)) << std::get<Refusal>(parsed).message;
+    const auto& value = std::get<TypedValue>(parsed);
+    EXPECT_EQ(value.digits, c.digits);
+    EXPECT_EQ(MultiplierOptions.at(value.option).caption, c.option);
+    EXPECT_EQ(value.rounded, c.rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, AcceptedForms,
+    ::testing::Values(
+        // RKM codes: the letter stands for the decimal point.
+        Accepted{"4K7", "470", "X 1KOhms", false}, Accepted{"4k7", "470", "X 1KOhms", false},
+        Accepted{"470R", "470", "Ohms", false}, Accepted{"4R99", "499", "X 1 Ohms", false},
+        Accepted{"1M5", "150", "X 1 MOhms", false}, Accepted{"10R0", "100", "X 10 Ohms", false},
+        // Decimals with a point or a comma, a multiplier letter, a unit.
+        Accepted{"4.7k", "470", "X 1KOhms", false}, Accepted{"4,7 k", "470", "X 1KOhms", false},
+        Accepted{"0,47k", "470", "Ohms", false}, Accepted{"4,7 kΩ", "470", "X 1KOhms", false},
+        Accepted{"4.7 kOhms", "470", "X 1KOhms", false},
+        Accepted{"4.7 MOhms", "470", "X 1 MOhms", false},
+        Accepted{"4700 Ω", "470", "X 1KOhms", false}, Accepted{"470 ohms", "470", "Ohms", false},
+        Accepted{"47 Ω", "470", "X 10 Ohms", false}, Accepted{"2 ohm", "200", "X 1 Ohms", false},
+        // Thousands apart, with a space or a no-break space; plain numbers; blanks around.
+        Accepted{"4 700", "470", "X 1KOhms", false},
+        Accepted{"1\u00A0000\u00A0000", "100", "X 1 MOhms", false},
+        Accepted{"470", "470", "Ohms", false}, Accepted{"  220  ", "220", "Ohms", false},
+        // The ends of the range.
+        Accepted{"1", "100", "X 1 Ohms", false}, Accepted{"1R00", "100", "X 1 Ohms", false},
+        Accepted{"999M", "999", "X 100 MOhms", false},
+        Accepted{"999 MΩ", "999", "X 100 MOhms", false},
+        // More than three significant digits: half up, exactly, and said only when a digit
+        // that is not zero was dropped.
+        Accepted{"9,934k", "993", "X 1KOhms", true}, Accepted{"2.675", "268", "X 1 Ohms", true},
+        Accepted{"2.674", "267", "X 1 Ohms", true}, Accepted{"9995", "100", "X 10 KOhms", true},
+        Accepted{"99.95", "100", "Ohms", true}, Accepted{"4700", "470", "X 1KOhms", false},
+        Accepted{"4.7000k", "470", "X 1KOhms", false}),
+    [](const ::testing::TestParamInfo<Accepted>& info) {
+        return "row" + std::to_string(info.index);
+    });
+
+struct Refused {
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const Refused& c, std::ostream* out)
+{
+    *out << '"' << c.typed << '"';
+}
+
+class RefusedForms : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedForms, SayWhy)
+{
+    const auto parsed = parseValue(GetParam().typed);
+    ASSERT_TRUE(std::holds_alternative<Refusal>(parsed));
+    EXPECT_EQ(std::get<Refusal>(parsed).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedForms,
+    ::testing::Values(
+        Refused{"", "Tapez une valeur, par exemple 4k7 ou 4,7 kΩ."},
+        Refused{"   ", "Tapez une valeur, par exemple 4k7 ou 4,7 kΩ."},
+        Refused{"abc", "« abc » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4 7", "« 4 7 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4..7", "« 4..7 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4k7x", "« 4k7x » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4,7 k€", "« 4,7 k€ » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"0", "« 0 » : valeur nulle."}, Refused{"0,00 k", "« 0,00 k » : valeur nulle."},
+        Refused{"-470", "« -470 » : valeur négative."},
+        Refused{"−4k7", "« −4k7 » : valeur négative."},
+        Refused{"R47", "« R47 » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"0.99", "« 0.99 » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"999.5M", "« 999.5M » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"1G", "« 1G » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"4k7 kΩ", "« 4k7 kΩ » : deux unités, une seule suffit."},
+        Refused{"470 Ω Ω", "« 470 Ω Ω » : deux unités, une seule suffit."},
+        Refused{"4.7 k M", "« 4.7 k M » : deux unités, une seule suffit."},
+        Refused{"1m", "« 1m » : écrivez M pour méga."},
+        Refused{"4m7", "« 4m7 » : écrivez M pour méga."},
+        Refused{"4.7 mΩ", "« 4.7 mΩ » : écrivez M pour méga."},
+        // A long text is quoted in part, cut between characters.
+        Refused{"ééééééééééééééééééééééééééééé",
+                "« éééééééééééééééééééééééé… » : valeur illisible (exemples : 4k7, 470R, "
+                "4,7 kΩ)."}),
+    [](const ::testing::TestParamInfo<Refused>& info) {
+        return "row" + std::to_string(info.index);
+    });
+
+TEST(RoundingNote, SaysWhatTheValueBecame)
+{
+    const auto value = std::get<TypedValue>(parseValue(" 9,934k "));
+    EXPECT_EQ(roundingNote(" 9,934k ", value), "« 9,934k » arrondi à 9.93 kOhms.");
+    EXPECT_EQ(roundingNote("4k7", std::get<TypedValue>(parseValue("4k7"))), "");
+}
+
+// Typing a value in the middle of a reading: every element is written anew, as after
+// the clicks it stands for, and the option of its multiplier is shown selected.
+TEST(TypedValue, ReplacesTheWholeReading)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.Button2Click();
+    calc.ButtonClick("9");
+    calc.Button4Click();
+    calc.chooseOption(8);
+
+    calc.typeValue("4k7");
+    const CalculatorState& state = calc.state();
+    EXPECT_EQ(state.ValueText, "470");
+    EXPECT_EQ(state.BandChosen1 + state.BandChosen2 + state.BandChosen3, 3);
+    EXPECT_EQ(state.SelectedBand, 4);
+    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Yellow].colour);
+    EXPECT_EQ(screen.fill(BandShape::Anneau2), DigitColours[Violet].colour);
+    EXPECT_EQ(screen.fill(BandShape::Anneau3), DigitColours[Black].colour);
+    EXPECT_EQ(screen.fill(BandShape::Anneau4), DigitColours[Brown].colour);
+    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");
+    EXPECT_EQ(screen.caption(CaptionLabel::Label2), "7");
+    EXPECT_EQ(screen.caption(CaptionLabel::Label3), "0");
+    EXPECT_EQ(screen.caption(CaptionLabel::Label39), "X 10");
+    EXPECT_EQ(screen.caption(CaptionLabel::Label44), "4.70 kOhms");
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24)");
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "");
+    EXPECT_FALSE(screen.optionsVisible);
+    EXPECT_EQ(screen.selectedOption, FirstClassicOption + 1);
+    EXPECT_TRUE(screen.errors.empty());
+
+    // Afterwards the bands keep their colours, as chosen bands do; the next value
+    // replaces them again.
+    calc.Button1Click();
+    calc.ButtonClick("2");
+    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Yellow].colour);
+    calc.typeValue("1k");
+    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Brown].colour);
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl2),
+              "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, "
+              "1\u00A0%\u00A0?");
+}
+
+TEST(TypedValue, RefusalChangesNothingButTheMessage)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.Button1Click();
+    calc.ButtonClick("4");
+    calc.Button4Click();
+    const testing::RecordingDisplay before = screen;
+    const CalculatorState stateBefore = calc.state();
+
+    calc.typeValue("R47");
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "« R47 » : hors de la plage 1 Ω à 999 MΩ.");
+    EXPECT_EQ(screen.writes, before.writes + 1);
+    screen.captions.erase(CaptionLabel::lbl5);
+    EXPECT_EQ(screen.captions, before.captions);
+    EXPECT_EQ(screen.fills, before.fills);
+    EXPECT_EQ(screen.optionsVisible, before.optionsVisible);
+    EXPECT_EQ(calc.state().ValueText, stateBefore.ValueText);
+    EXPECT_EQ(calc.state().SelectedBand, stateBefore.SelectedBand);
+}
+
+TEST(TypedValue, RoundedValueSaysSo)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.typeValue("9,934k");
+    EXPECT_EQ(screen.caption(CaptionLabel::Label44), "9.93 kOhms");
+    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "« 9,934k » arrondi à 9.93 kOhms.");
+}
+
+} // namespace
+} // namespace tintavel
