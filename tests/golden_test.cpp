@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QtTest>
@@ -143,6 +144,14 @@ private slots:
             enter(form, "470");
             click(form, "Button4");
             click(form, "RadioButton2");
+        });
+        // A value typed that reads, then one refused.
+        QTest::newRow("value-typed") << Steps([](TForm1& form) {
+            auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
+            QTest::keyClicks(field, "9,934k");
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClicks(field, "R47");
+            QTest::keyClick(field, Qt::Key_Return);
         });
         // 1.00 kOhms, which reads backwards as 110 Ohms: the line takes two lines.
         QTest::newRow("backward-warning") << Steps([](TForm1& form) {

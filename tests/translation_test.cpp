@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -56,6 +57,11 @@ private slots:
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
             expectListed(button->text(), button->objectName());
         expectListed(form.memo()->toPlainText(), QStringLiteral("mmo1"));
+        for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+            expectListed(edit->placeholderText(), edit->objectName());
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            if (!widget->accessibleName().contains(QLatin1Char(':')))
+                expectListed(widget->accessibleName(), widget->objectName());
     }
 
     // What the core writes: its boxes, the result units and the standard-value line.

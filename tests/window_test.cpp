@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,7 +118,7 @@ private slots:
                 QCOMPARE(w->geometry(), QRect(row.x, row.y, row.width, row.height));
             QCOMPARE(w->isHidden(), row.hidden);
         }
-        QCOMPARE(form->findChildren<QLabel*>().size(), 42);
+        QCOMPARE(form->findChildren<QLabel*>().size(), 44);
         QCOMPARE(form->findChildren<Shape*>().size(), 29);
         QCOMPARE(form->findChildren<SpeedButton*>().size(), 11);
         QCOMPARE(form->findChildren<QRadioButton*>().size(), 9);
@@ -523,13 +525,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find("Button1"));
         QWidget* w = find("Button1");
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             order << w->objectName();
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get()))
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "mmo1"}));
+        QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "mmo1", "edt1"}));
         for (SpeedButton* button : form->findChildren<SpeedButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 
@@ -538,16 +540,110 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find("Button2"));
     }
 
-    // Keys typed into the memo are its text, digits included: they pick no colour.
-    void memoTypingChangesNothingElse()
+    // A typed value, applied with Entrée, replaces the reading: bands, digits, factor,
+    // result and the option of its multiplier, selected.
+    void typedValueReplacesTheReading()
     {
+        click("Button2");
+        digit(9);
+        auto* field = find<QLineEdit>("edt1");
+        field->setFocus();
+        QTest::keyClicks(field, "4,7 k");
+        QCOMPARE(text("Label44"), QStringLiteral("9"));
+        QTest::keyClick(field, Qt::Key_Return);
+        for (const auto& [band, colour] :
+             {std::pair{"Anneau1", 0xFFFF00u}, std::pair{"Anneau2", 0x800080u},
+              std::pair{"Anneau3", 0x000000u}, std::pair{"Anneau4", 0x800000u}})
+            QCOMPARE(pixelAt(band), rgb(colour));
+        QCOMPARE(text("Label1") + text("Label2") + text("Label3"), QStringLiteral("470"));
+        QCOMPARE(text("Label39"), QStringLiteral("X 10"));
+        QCOMPARE(text("Label44"), QStringLiteral("4.70 kOhms"));
+        QCOMPARE(text("lbl2"), QStringLiteral("Valeur normalisée (E24)"));
+        QCOMPARE(text("lbl5"), QString());
+        QVERIFY(find<QRadioButton>("RadioButton2")->isChecked());
+        QVERIFY(find("Panel6")->isHidden());
+        QCOMPARE(field->selectedText(), QStringLiteral("4,7 k"));
+        QCOMPARE(field->accessibleName(), QStringLiteral("Valeur"));
+
+        // Another value replaces this one; the option then selected is its own.
+        QTest::keyClicks(field, "1M5");
+        QTest::keyClick(field, Qt::Key_Enter);
+        QCOMPARE(text("Label44"), QStringLiteral("1.50 MOhms"));
+        QVERIFY(find<QRadioButton>("RadioButton7")->isChecked());
+        QVERIFY(!find<QRadioButton>("RadioButton2")->isChecked());
+        QCOMPARE(fill("Anneau4"), rgb(0xFFFF00));
+    }
+
+    // A refused value changes nothing on the window but the line that says why; the
+    // field keeps what was typed.
+    void refusedValueChangesNothing()
+    {
+        click("Button1");
+        digit(4);
+        click("Button4");
+        auto* field = find<QLineEdit>("edt1");
+        field->setFocus();
+        QTest::keyClicks(field, "R47");
+        const QRect message(find("lbl5")->mapTo(form.get(), QPoint()), find("lbl5")->size());
+        const auto masked = [&] {
+            QImage image = form->grab().toImage();
+            QPainter(&image).fillRect(message, Qt::magenta);
+            return image;
+        };
+        const QImage before = masked();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(text("lbl5"), QStringLiteral("« R47 » : hors de la plage 1 Ω à 999 MΩ."));
+        QCOMPARE(field->accessibleDescription(), text("lbl5"));
+        QCOMPARE(field->text(), QStringLiteral("R47"));
+        QVERIFY(masked() == before);
+        QCOMPARE(form->state().ValueText, std::string("4"));
+        QVERIFY(find("Panel6")->isVisible());
+        // Every line of the message is within its box.
+        auto* line = find<QLabel>("lbl5");
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+    }
+
+    // The field, its title and its message lie in free space: they meet no other control.
+    void valueFieldInFreeSpace()
+    {
+        QRect area;
+        for (const char* part : {"lbl4", "edt1", "lbl5"})
+            area |= QRect(find(part)->mapTo(form.get(), QPoint()), find(part)->size());
+        for (QWidget* other : form->findChildren<QWidget*>()) {
+            if (other->objectName().isEmpty() || other->objectName() == QLatin1String("Panel7") ||
+                QStringList{"lbl4", "edt1", "lbl5"}.contains(other->objectName()) ||
+                !other->parentWidget() ||
+                other->parentWidget()->objectName() != QLatin1String("Panel7"))
+                continue;
+            QVERIFY2(!area.intersects(other->geometry()), qPrintable(other->objectName()));
+        }
+        for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"})
+            QVERIFY2(!area.intersects(find(panel)->geometry()), panel);
+        QVERIFY(find("Panel7")->rect().adjusted(6, 6, -6, -6).contains(area));
+    }
+
+    // Keys typed into the memo or the value field are text, digits included: they pick no
+    // colour.
+    void typingChangesNothingElse_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("memo") << "mmo1";
+        QTest::newRow("value field") << "edt1";
+    }
+
+    void typingChangesNothingElse()
+    {
+        QFETCH(QString, editor);
         click("Button1");
         digit(2);
         click("Button2");
-        auto* memo = find<QPlainTextEdit>("mmo1");
-        memo->setFocus();
-        QTest::keyClicks(memo, "0123 abc");
-        QVERIFY(memo->toPlainText().contains(QStringLiteral("0123 abc")));
+        QWidget* typing = find(qPrintable(editor));
+        typing->setFocus();
+        QTest::keyClicks(typing, "0123 abc");
+        const QString typed = editor == QLatin1String("mmo1")
+                                  ? find<QPlainTextEdit>("mmo1")->toPlainText()
+                                  : find<QLineEdit>("edt1")->text();
+        QVERIFY(typed.contains(QStringLiteral("0123 abc")));
         QCOMPARE(text("Label44"), QStringLiteral("2"));
         QCOMPARE(fill("Anneau2"), rgb(0xFFF1CC));
         QCOMPARE(form->state().ValueText, std::string("2"));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QResource>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <string>
@@ -159,6 +161,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return memo;
     }
     case Kind::Bevel: return new BevelFrame(parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setPlaceholderText(text);
+        return edit;
+    }
     }
     return nullptr;
 }
@@ -291,6 +298,7 @@ void TForm1::adopt(const ControlRow& row, QWidget* widget)
         optionsPanel_ = findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
         break;
     case Part::Reset: reset_ = qobject_cast<QAbstractButton*>(widget); break;
+    case Part::ValueField: valueField_ = qobject_cast<QLineEdit*>(widget); break;
     }
     if (row.kind == Kind::Memo)
         memo_ = qobject_cast<QPlainTextEdit*>(widget);
@@ -335,6 +343,15 @@ void TForm1::wire()
             calculator_.chooseOption(std::size_t(index));
     });
     connect(reset_, &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
+    connect(valueField_, &QLineEdit::returnPressed, this, &TForm1::ValueEntered);
+}
+
+void TForm1::ValueEntered()
+{
+    // A value that reads is selected, so that the next one replaces it; a refused one stays
+    // as typed, to be corrected.
+    if (calculator_.typeValue(valueField_->text().toStdString()))
+        valueField_->selectAll();
 }
 
 void TForm1::ButtonClick(QAbstractButton* sender)
@@ -368,6 +385,8 @@ void TForm1::setCaption(CaptionLabel label, std::string_view text)
     target->setText(fromUtf8(text));
     if (const auto band = bandOfCaption_.at(static_cast<std::size_t>(label)))
         describeBand(*band);
+    if (label == CaptionLabel::lbl5)
+        valueField_->setAccessibleDescription(target->text());
     if (label == CaptionLabel::Label44)
         target->setAccessibleName(
             text.empty() ? resultName_
@@ -396,6 +415,13 @@ void TForm1::describeBand(BandShape band)
 void TForm1::setOptionsPanelVisible(bool visible)
 {
     optionsPanel_->setVisible(visible);
+}
+
+void TForm1::setSelectedOption(std::size_t option)
+{
+    // Selected, not chosen: the core writes what the choice shows.
+    const QSignalBlocker quiet(options_);
+    options_->button(int(option))->setChecked(true);
 }
 
 void TForm1::showErrorBox(std::string_view caption, std::string_view text)

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QFont;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace tintavel {
@@ -61,11 +62,14 @@ public:
     void RadioButton3Click() { calculator_.RadioButton3Click(); }
     void RadioButton4Click() { calculator_.RadioButton4Click(); }
     void RAZ1Click();
+    // Entrée in the value field.
+    void ValueEntered();
 
     // Display.
     void setBandFill(BandShape band, Colour colour) override;
     void setCaption(CaptionLabel label, std::string_view text) override;
     void setOptionsPanelVisible(bool visible) override;
+    void setSelectedOption(std::size_t option) override;
     void showErrorBox(std::string_view caption, std::string_view text) override;
 
 protected:
@@ -86,6 +90,7 @@ private:
     // The controls by role, gathered from the layout as it is built.
     QWidget* background_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
+    QLineEdit* valueField_ = nullptr;
     QWidget* optionsPanel_ = nullptr;
     QAbstractButton* reset_ = nullptr;
     QButtonGroup* bandButtons_ = nullptr;

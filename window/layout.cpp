@@ -231,6 +231,25 @@ constexpr ControlRow resetButton()
     return row;
 }
 
+// Typing a value instead of clicking its colours, left of the palette: a title, the field,
+// and what the field says of the last value (a refusal and why, or a rounding).
+constexpr ControlRow valueField()
+{
+    ControlRow row =
+        control(Kind::Edit, "edt1", "Panel7", 12, 70, 118, 22, TINTAVEL_TR("ex. 4k7, 470R"), {}, 5);
+    row.accessible = TINTAVEL_TR("Valeur");
+    row.part = Part::ValueField;
+    return row;
+}
+
+constexpr ControlRow valueMessage()
+{
+    ControlRow row = caption("lbl5", 12, 96, 118, 120, "", {}, CaptionLabel::lbl5);
+    row.align = Align::Left;
+    row.wordWrap = true;
+    return row;
+}
+
 constexpr ControlRow background()
 {
     ControlRow row = panel("Panel7", 0, 0, FormWidth, FormHeight, {Lowered, Raised, 3, false},
@@ -282,6 +301,9 @@ constexpr std::array Layout{
     bandButton("Button4", 423, 81, TINTAVEL_TR("Multiplicateur"), 4),
     instructions(),
     standardValueLine(),
+    label("lbl4", "Panel7", 12, 50, 118, 18, TINTAVEL_TR("Valeur :"), Sans13Bold, Align::Left),
+    valueField(),
+    valueMessage(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
     band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, TINTAVEL_TR("Anneau 1")),

@@ -12,7 +12,7 @@ namespace tintavel {
 
 // The window, control by control, as data: built in this order, so that where two
 // children of one parent overlap, the later row is drawn above.
-enum class Kind { Panel, Shape, Label, Button, SpeedButton, Option, Memo, Bevel };
+enum class Kind { Panel, Shape, Label, Button, SpeedButton, Option, Memo, Bevel, Edit };
 
 enum class Face {
     Window,    // the window's own font
@@ -41,6 +41,7 @@ enum class Part {
     BandButton,
     Option,
     Reset,
+    ValueField,
 };
 
 inline constexpr std::int32_t NoColour = -1;
@@ -50,7 +51,7 @@ struct ControlRow {
     std::string_view name;
     std::string_view parent; // empty: the window itself
     int x, y, width, height;
-    std::string_view text = {};
+    std::string_view text = {}; // edits: the hint shown while they are empty
     FontRole font = {};
     // Fill of shapes and panels; ink of labels and speed buttons.
     std::int32_t colour = NoColour;
