@@ -14,7 +14,7 @@ exe="$dir/tintavel"
 cp "$built" "$exe"
 log="$scratch/stderr.log"
 
-instances() { tagged_pids; }
+instances() { tagged_instances "$exe"; }
 trap 'end_tagged; rm -rf "$scratch"' EXIT
 
 # Waits until exactly one instance other than $1 runs, and prints its pid.

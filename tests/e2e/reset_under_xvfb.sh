@@ -32,7 +32,7 @@ wait "$old" || status=$?
 
 new=""
 for _ in $(seq 100); do
-    new=$(tagged_pids)
+    new=$(tagged_instances "$(readlink -f "$exe")")
     [ -n "$new" ] && break
     sleep 0.1
 done

@@ -17,6 +17,16 @@ tagged_pids() {
     grep -lzx "TINTAVEL_TEST_TAG=$TEST_TAG" /proc/[0-9]*/environ 2>/dev/null |
         sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p' || true
 }
+# Prints the pids of the tagged processes that run the program $1 (the file may have been
+# deleted since): not the helpers they may have started, such as a D-Bus session bus.
+tagged_instances() {
+    local p exe
+    for p in $(tagged_pids); do
+        exe=$(readlink "/proc/$p/exe" 2>/dev/null) || continue
+        [ "${exe% (deleted)}" = "$1" ] && echo "$p"
+    done
+    return 0
+}
 # Ends every tagged process and waits until they are gone.
 end_tagged() {
     local p
