@@ -18,6 +18,8 @@ public:
         benchmark::DoNotOptimize(text.data());
     }
     void setOptionsPanelVisible(bool) override {}
+    void setSelectedOption(std::size_t) override {}
+    void setArmedBand(int) override {}
     void showErrorBox(std::string_view, std::string_view) override {}
 };
 

@@ -52,9 +52,15 @@ std::optional<std::string> resultText(std::string_view valueText, const Multipli
     return text;
 }
 
+void Calculator::selectBand(int band)
+{
+    state_.SelectedBand = band;
+    display_.setArmedBand(band);
+}
+
 void Calculator::Button4Click()
 {
-    state_.SelectedBand = 4;
+    selectBand(4);
     display_.setOptionsPanelVisible(true);
 }
 

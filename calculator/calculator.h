@@ -32,9 +32,10 @@ public:
 
     const CalculatorState& state() const { return state_; }
 
-    void Button1Click() { state_.SelectedBand = 1; }
-    void Button2Click() { state_.SelectedBand = 2; }
-    void Button3Click() { state_.SelectedBand = 3; }
+    // The band the next digit is for; its button shows it until another is pressed.
+    void Button1Click() { selectBand(1); }
+    void Button2Click() { selectBand(2); }
+    void Button3Click() { selectBand(3); }
     void Button4Click();
 
     // A digit button was pressed; its caption tells the digit.
@@ -54,6 +55,7 @@ public:
     bool typeValue(std::string_view typed);
 
 private:
+    void selectBand(int band);
     void takeDigit(int band);
     void applyValue(const TypedValue& value);
 

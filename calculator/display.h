@@ -35,6 +35,8 @@ public:
     // Shows an option as the selected one without choosing it again (a typed value selects
     // the option of its multiplier).
     virtual void setSelectedOption(std::size_t option) = 0;
+    // Shows which band button is armed: 1 to 3 the digit bands, 4 the multiplier band.
+    virtual void setArmedBand(int band) = 0;
     // Modal: returns once the user has closed the box.
     virtual void showErrorBox(std::string_view caption, std::string_view text) = 0;
 };

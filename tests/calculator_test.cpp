@@ -59,7 +59,8 @@ protected:
 TEST_F(CalculatorTest, TypicalUsePaintsBandsAndShowsKiloOhms)
 {
     calc.Button1Click();
-    EXPECT_EQ(screen.writes, 0) << "choosing a band changes nothing visible";
+    EXPECT_EQ(screen.writes, 1) << "choosing a band arms its button and changes nothing else";
+    EXPECT_EQ(screen.armedBand, 1);
     calc.ButtonClick("4");
     EXPECT_EQ(screen.fill(BandShape::Anneau1), Yellow);
     EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");

@@ -38,6 +38,11 @@ public:
         selectedOption = option;
         ++writes;
     }
+    void setArmedBand(int band) override
+    {
+        armedBand = band;
+        ++writes;
+    }
     void showErrorBox(std::string_view caption, std::string_view text) override
     {
         errors.push_back({std::string(caption), std::string(text)});
@@ -62,6 +67,7 @@ public:
     std::map<CaptionLabel, std::string> captions;
     bool optionsVisible = false;
     std::optional<std::size_t> selectedOption;
+    int armedBand = 0;
     std::vector<ErrorBox> errors;
     int writes = 0;
 };

@@ -2,6 +2,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "layout.h"
+#include "placement.h"
 #include "qt_test_support.h"
 
 #include <QAccessible>
@@ -665,6 +666,191 @@ private slots:
 
         form->resize(500, 300);
         QCOMPARE(form->size(), QSize(FormWidth, FormHeight));
+    }
+
+    // The armed band's button stays pressed in until another band button is pressed, and
+    // says so to screen readers; at start none is.
+    void armedBandShows()
+    {
+        const QStringList bands{"Button1", "Button2", "Button3", "Button4"};
+        const auto armed = [&] {
+            QStringList pressed;
+            for (const QString& name : bands) {
+                auto* button = find<QPushButton>(qPrintable(name));
+                const QAccessible::State state =
+                    QAccessible::queryAccessibleInterface(button)->state();
+                if (!state.checkable || bool(state.checked) != button->isChecked())
+                    pressed << name + QStringLiteral(" (screen readers told otherwise)");
+                if (button->isChecked())
+                    pressed << name;
+            }
+            return pressed;
+        };
+        QCOMPARE(armed(), QStringList());
+        click("Button2");
+        QCOMPARE(armed(), QStringList{"Button2"});
+        digit(4);
+        click("Button2");
+        QCOMPARE(armed(), QStringList{"Button2"});
+        // Tab still goes from one band button to the next, armed or not.
+        find("Button1")->setFocus();
+        QTest::keyClick(find("Button1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find("Button2"));
+        QTest::keyClick(find("Button2"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find("Button3"));
+        click("Button4");
+        QCOMPARE(armed(), QStringList{"Button4"});
+        // A typed value arms the multiplier band, as the clicks it stands for would.
+        click("Button1");
+        auto* field = find<QLineEdit>("edt1");
+        QTest::keyClicks(field, "470");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(armed(), QStringList{"Button4"});
+    }
+
+    // Ctrl+N does what "RAZ" does, which its tooltip and its name say.
+    void resetFromTheKeyboard()
+    {
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QTRY_COMPARE(fake.started.size(), 1);
+        QCOMPARE(fake.terminations, 1);
+        QVERIFY(find("RAZ1")->toolTip().contains(QStringLiteral("Ctrl+N")));
+        QCOMPARE(find("RAZ1")->accessibleName(), QStringLiteral("RAZ : recommencer (Ctrl+N)"));
+    }
+
+    // Opened from the keyboard, the options take the focus: the selected one, or the first;
+    // opened with the mouse, the focus stays where it was.
+    void optionsTakeTheFocusFromTheKeyboard()
+    {
+        auto* multiplier = find<QPushButton>("Button4");
+        multiplier->setFocus();
+        QTest::keyClick(multiplier, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(find<QRadioButton>("RadioButton6")->isChecked());
+        QVERIFY2(find("Panel6")->isVisible(), "no value: the option shows nothing, stays open");
+
+        multiplier->setFocus();
+        QTest::keyClick(multiplier, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton6"));
+
+        click("Button4");
+        QCOMPARE(QApplication::focusWidget(), find("Button4"));
+
+        // A choice that shows a result closes the options: the keyboard goes back to
+        // "Multiplicateur". (With one selected, the arrow selects: "Ohms" shows 0.00 Ohms.)
+        QTest::keyClick(multiplier, Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QVERIFY(find<QRadioButton>("RadioButton1")->isChecked());
+        QVERIFY(find("Panel6")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), find("Button4"));
+    }
+
+    // Every control that takes the focus looks different when it has it, from the start.
+    void focusShows()
+    {
+        click("Button4");
+        QWidget* other = find("Button1");
+        int checked = 0;
+        for (QWidget* w = find("Button2"); w != other; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisible() || w->objectName().isEmpty())
+                continue;
+            other->setFocus();
+            const QImage without = w->grab().toImage();
+            w->setFocus();
+            QVERIFY(w->hasFocus());
+            const QImage with = w->grab().toImage();
+            QVERIFY2(with != without, qPrintable(w->objectName()));
+            ++checked;
+        }
+        QCOMPARE(checked, 3 + 9 + 2); // band buttons, options, memo and value field
+    }
+
+    // Screen readers hear, in one message, what each click or key changed of the reading.
+    void announcements_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first band")
+            << QStringList{"Button1", "SpeedButton5"} << "Anneau 1 : Jaune, 4. Résultat : 4.";
+        QTest::newRow("third band, with the line")
+            << QStringList{"Button1",      "SpeedButton5", "Button2",
+                           "SpeedButton8", "Button3",      "SpeedButton1"}
+            << "Anneau 3 : Noir, 0. Résultat : 470. Valeur normalisée (E24).";
+        QTest::newRow("multiplier")
+            << QStringList{"Button1", "SpeedButton5", "Button2", "SpeedButton8",
+                           "Button3", "SpeedButton1", "Button4", "RadioButton2"}
+            << "Multiplicateur : Marron, X 10. Résultat : 4.70 kOhms.";
+        QTest::newRow("a digit with no band") << QStringList{"SpeedButton3"} << "Résultat : 2.";
+    }
+
+    void announcements()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, message);
+        for (const QString& name : clicks)
+            click(qPrintable(name));
+        QCOMPARE(form->announcer().lastMessage(), message);
+        QAccessibleInterface* announcer =
+            QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&form->announcer()));
+        QCOMPARE(announcer->role(), QAccessible::Notification);
+        QCOMPARE(announcer->text(QAccessible::Name), message);
+        QVERIFY(!announcer->state().invisible);
+    }
+
+    // A band button changes no reading, and the error box is read on its own: neither is
+    // announced. A typed value is, whole.
+    void announcementsLeaveOut()
+    {
+        click("Button1");
+        QCOMPARE(form->announcer().count(), 0);
+        watchdog->expect(true);
+        SeenBox seen;
+        tintavel::testing::closeNextMessageBox(&seen);
+        digit(0);
+        QCOMPARE(seen.title, QStringLiteral("Erreur !"));
+        QCOMPARE(form->announcer().count(), 0);
+
+        auto* field = find<QLineEdit>("edt1");
+        QTest::keyClicks(field, "4k7");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(form->announcer().lastMessage(),
+                 QStringLiteral("Anneau 1 : Jaune, 4. Anneau 2 : Violet, 7. Anneau 3 : Noir, 0. "
+                                "Multiplicateur : Marron, X 10. Résultat : 4.70 kOhms. "
+                                "Valeur normalisée (E24)."));
+        QTest::keyClicks(field, "1m");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(form->announcer().lastMessage(), QStringLiteral("« 1m » : écrivez M pour méga."));
+        QVERIFY(find("mmo1")->accessibleDescription().contains(QStringLiteral("0 à 9")));
+    }
+
+    // The window keeps its designed place where it fits on the screen, and moves just
+    // enough to fit where it does not. Areas are in the screen's logical pixels: a
+    // 1366x768 screen at 125 % is 1093x614 of them. The window is 960x584 with its frame.
+    void placementOnScreens_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QPoint(220, 130);
+        QTest::newRow("1920x1080 at 150 %") << QRect(0, 0, 1280, 720) << QPoint(220, 130);
+        QTest::newRow("1920x1080 at 200 %") << QRect(0, 0, 960, 540) << QPoint(0, 0);
+        QTest::newRow("1366x768 at 125 %") << QRect(0, 0, 1093, 614) << QPoint(133, 30);
+        QTest::newRow("1366x768 at 125 %, top bar") << QRect(0, 27, 1093, 587) << QPoint(133, 30);
+        QTest::newRow("1366x768, bottom panel") << QRect(0, 0, 1366, 720) << QPoint(220, 130);
+        QTest::newRow("1280x800 at 125 %") << QRect(0, 0, 1024, 640) << QPoint(64, 56);
+        QTest::newRow("1280x800, left dock") << QRect(72, 0, 1208, 800) << QPoint(220, 130);
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QPoint(0, 16);
+        QTest::newRow("800x600, bottom panel") << QRect(0, 0, 800, 560) << QPoint(0, 0);
+        QTest::newRow("a dock wider than the place")
+            << QRect(300, 0, 1620, 1080) << QPoint(300, 130);
+    }
+
+    void placementOnScreens()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QPoint, place);
+        QCOMPARE(fittedPosition(QRect(220, 130, 960, 584), available), place);
     }
 
     void resetStartsOneNewInstanceAndEnds()

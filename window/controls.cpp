@@ -11,6 +11,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tintavel {
 namespace {
@@ -123,6 +124,8 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -135,6 +138,64 @@ void installAccessibleRoles()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcer::announce(const QString& message)
+{
+    ++count_;
+    hide();
+    setAccessibleName(message);
+    show();
+    lower();
+}
+
+namespace {
+
+double linear(int channel)
+{
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& colour)
+{
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+           0.0722 * linear(colour.blue());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDark(const QColor& background)
+{
+    return contrastRatio(background, Qt::white) > contrastRatio(background, Qt::black);
+}
+
+QColor legibleInk(const QColor& ink, const QColor& background, double minimum)
+{
+    const QColor target = isDark(background) ? QColor(Qt::white) : QColor(Qt::black);
+    QColor mixed = ink;
+    for (int step = 1; step <= 20 && contrastRatio(mixed, background) < minimum; ++step) {
+        const double t = step / 20.0;
+        mixed = QColor::fromRgbF(float(ink.redF() + (target.redF() - ink.redF()) * t),
+                                 float(ink.greenF() + (target.greenF() - ink.greenF()) * t),
+                                 float(ink.blueF() + (target.blueF() - ink.blueF()) * t));
+    }
+    return mixed;
 }
 
 namespace {
@@ -205,9 +266,11 @@ void ColourOption::keyPressEvent(QKeyEvent* event)
             next = options->button(id);
     if (!next)
         return;
-    if (isChecked())
-        next->click();
+    // The focus first: the choice may close the options and send the focus elsewhere.
+    const bool selecting = isChecked();
     next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (selecting)
+        next->click();
 }
 
 void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font)

@@ -96,6 +96,32 @@ private:
     QColor swatch_ = Qt::white;
 };
 
+// Tells screen readers a message once: an object in the Notification role, which a screen
+// reader speaks when it appears, shown anew with each message as its name. It draws nothing.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent = nullptr);
+
+    void announce(const QString& message);
+    // The last message and how many there have been, for tests.
+    QString lastMessage() const { return accessibleName(); }
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+// Contrast as WCAG 2 defines it: from 1 (the same colour) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// A dark background: light text reads better on it than dark text.
+bool isDark(const QColor& background);
+
+// `ink`, or, where it reads at less than `minimum` on `background`, the nearest colour
+// toward white (on a dark background) or black (on a light one) that reads at `minimum`.
+QColor legibleInk(const QColor& ink, const QColor& background, double minimum);
+
 // Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a
 // one-pixel document margin and every paragraph centred, the ones typed later included.
 void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font);

@@ -6,12 +6,14 @@
 #include "tables.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -123,8 +125,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     switch (row.kind) {
     case Kind::Panel: {
         auto* panel = new BevelPanel(row.look, parent);
-        if (row.colour != NoColour)
+        if (row.colour != NoColour) {
             panel->setColour(colourOf(row.colour));
+            setInk(panel, QPalette::WindowText, DesignedTextColour);
+        }
         return panel;
     }
     case Kind::Shape: {
@@ -186,6 +190,9 @@ QIcon programIcon()
     return icon;
 }
 
+// What every text reads at, at the least, where the theme and not the design has the say.
+constexpr double MinimumContrast = 4.5;
+
 QButtonGroup* buttonGroup(QObject* owner, bool exclusive)
 {
     auto* group = new QButtonGroup(owner);
@@ -229,7 +236,7 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     resize(FormWidth, FormHeight);
     // Smaller than designed would cut controls off; larger only grows the background.
     setMinimumSize(FormWidth, FormHeight);
-    bandButtons_ = buttonGroup(this, false);
+    announcer_ = new Announcer(this);
     digitButtons_ = buttonGroup(this, false);
     options_ = buttonGroup(this, true);
     build();
@@ -253,6 +260,8 @@ void TForm1::build()
         if (!row.accessible.empty())
             widget->setAccessibleName(
                 spoken(row.accessible, row.colourName, row.detail, translated(row.text)));
+        if (!row.description.empty())
+            widget->setAccessibleDescription(translated(row.description));
         adopt(row, widget);
     }
 }
@@ -291,13 +300,20 @@ void TForm1::adopt(const ControlRow& row, QWidget* widget)
         digitButtons_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
         break;
     case Part::BandButton:
-        bandButtons_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+        // Pressed in while armed. In no button group: there, Tab would stop only at the
+        // armed one, as in a radio group.
+        bandButtons_.at(row.index - 1) = qobject_cast<QAbstractButton*>(widget);
+        bandButtons_.at(row.index - 1)->setCheckable(true);
+        widget->installEventFilter(this);
         break;
     case Part::Option:
         options_->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
         optionsPanel_ = findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
         break;
-    case Part::Reset: reset_ = qobject_cast<QAbstractButton*>(widget); break;
+    case Part::Reset:
+        reset_ = qobject_cast<QAbstractButton*>(widget);
+        resetInk_ = colourOf(row.colour);
+        break;
     case Part::ValueField: valueField_ = qobject_cast<QLineEdit*>(widget); break;
     }
     if (row.kind == Kind::Memo)
@@ -333,16 +349,22 @@ void TForm1::wire()
     using Handler = void (TForm1::*)();
     static constexpr std::array<Handler, 4> BandHandlers{
         &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click, &TForm1::Button4Click};
-    connect(bandButtons_, &QButtonGroup::idClicked, this,
-            [this](int band) { (this->*BandHandlers.at(std::size_t(band) - 1))(); });
+    for (std::size_t band = 0; band < bandButtons_.size(); ++band)
+        connect(bandButtons_.at(band), &QAbstractButton::clicked, this, BandHandlers.at(band));
     connect(digitButtons_, &QButtonGroup::buttonClicked, this, &TForm1::ButtonClick);
     // An option acts when it becomes selected, by mouse or arrow key; a click on the
     // option already selected changes nothing and so runs nothing.
     connect(options_, &QButtonGroup::idToggled, this, [this](int index, bool on) {
         if (on)
-            calculator_.chooseOption(std::size_t(index));
+            perform([this, index] { calculator_.chooseOption(std::size_t(index)); });
     });
     connect(reset_, &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
+    // The usual "new" keys do what "RAZ" does, and it says so.
+    reset_->setShortcut(QKeySequence::New);
+    const QString keys = reset_->shortcut().toString(QKeySequence::NativeText);
+    reset_->setAccessibleName(translated(ResetName).arg(keys));
+    reset_->setToolTip(translated(ResetTip).arg(keys));
+    applyInks();
     connect(valueField_, &QLineEdit::returnPressed, this, &TForm1::ValueEntered);
 }
 
@@ -350,13 +372,115 @@ void TForm1::ValueEntered()
 {
     // A value that reads is selected, so that the next one replaces it; a refused one stays
     // as typed, to be corrected.
-    if (calculator_.typeValue(valueField_->text().toStdString()))
+    bool read = false;
+    perform([this, &read] { read = calculator_.typeValue(valueField_->text().toStdString()); });
+    if (read)
         valueField_->selectAll();
+}
+
+void TForm1::Button4Click()
+{
+    perform(&Calculator::Button4Click);
+    // Opened from the keyboard, the options take the focus: the selected one, or the first.
+    if (keyboardActivated_ && optionsPanel_->isVisible()) {
+        QAbstractButton* option = options_->checkedButton();
+        options_->button(0)->setFocus(Qt::TabFocusReason);
+        if (option)
+            option->setFocus(Qt::TabFocusReason);
+    }
+}
+
+// Which way the band buttons were last pressed: the keyboard, or the mouse.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: keyboardActivated_ = true; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: keyboardActivated_ = false; break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::perform(const std::function<void()>& operation)
+{
+    const QStringList before = readingNow();
+    errorShown_ = false;
+    operation();
+    if (!errorShown_)
+        announceChanges(before);
+}
+
+// The reading as a screen reader would be told it, element by element: each band by its
+// name, the result by its name (which holds it), the line under it and what the value
+// field says by their text. Empty where an element shows nothing.
+QStringList TForm1::readingNow() const
+{
+    QStringList reading;
+    for (const Shape* band : bands_)
+        reading << band->accessibleName();
+    const QLabel* result = captions_.at(static_cast<std::size_t>(CaptionLabel::Label44));
+    reading << (result->text().isEmpty() ? QString() : result->accessibleName());
+    for (const CaptionLabel line : {CaptionLabel::lbl2, CaptionLabel::lbl5})
+        reading << captions_.at(static_cast<std::size_t>(line))->text();
+    return reading;
+}
+
+void TForm1::announceChanges(const QStringList& before)
+{
+    const QStringList after = readingNow();
+    QStringList sentences;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QString sentence = after.at(i);
+        if (sentence == before.at(i) || sentence.isEmpty())
+            continue;
+        if (!sentence.endsWith(QLatin1Char('.')) && !sentence.endsWith(QLatin1Char('?')))
+            sentence += QLatin1Char('.');
+        sentences << sentence;
+    }
+    if (!sentences.isEmpty())
+        announcer_->announce(sentences.join(QLatin1Char(' ')));
+}
+
+// Designed inks that must read on the theme's colours: on a dark theme, "RAZ" keeps its red
+// but lightened until it reads; the field's hint always reads.
+void TForm1::applyInks()
+{
+    QPalette reset = reset_->palette();
+    // Styles shade a button's face up to about a fifth lighter than its colour.
+    const QColor face = reset.color(QPalette::Button).lighter(125);
+    reset.setColor(QPalette::ButtonText,
+                   isDark(face) ? legibleInk(resetInk_, face, MinimumContrast) : resetInk_);
+    reset_->setPalette(reset);
+
+    // The theme's hint colour is often its text colour half transparent: as drawn, that
+    // is the two mixed.
+    QPalette field = valueField_->palette();
+    const QColor base = field.color(QPalette::Base);
+    const QColor hint = QApplication::palette().color(QPalette::PlaceholderText);
+    const double a = hint.alphaF();
+    const QColor drawn = QColor::fromRgbF(float(hint.redF() * a + base.redF() * (1 - a)),
+                                          float(hint.greenF() * a + base.greenF() * (1 - a)),
+                                          float(hint.blueF() * a + base.blueF() * (1 - a)));
+    field.setColor(QPalette::PlaceholderText, legibleInk(drawn, base, MinimumContrast));
+    valueField_->setPalette(field);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange && reset_)
+        applyInks();
+    // The focus shows from the start, not only once Tab has been pressed (the window
+    // forgets that on being shown and activated).
+    if (event->type() == QEvent::ActivationChange)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    QWidget::changeEvent(event);
 }
 
 void TForm1::ButtonClick(QAbstractButton* sender)
 {
-    calculator_.ButtonClick(sender->text().toStdString());
+    perform([this, sender] { calculator_.ButtonClick(sender->text().toStdString()); });
 }
 
 void TForm1::RAZ1Click()
@@ -414,7 +538,17 @@ void TForm1::describeBand(BandShape band)
 
 void TForm1::setOptionsPanelVisible(bool visible)
 {
+    // The keyboard goes back where the options came from, not on to the next control.
+    const bool hadFocus = optionsPanel_->isAncestorOf(QApplication::focusWidget());
     optionsPanel_->setVisible(visible);
+    if (!visible && hadFocus)
+        bandButtons_.back()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setArmedBand(int band)
+{
+    for (std::size_t i = 0; i < bandButtons_.size(); ++i)
+        bandButtons_.at(i)->setChecked(int(i) + 1 == band);
 }
 
 void TForm1::setSelectedOption(std::size_t option)
@@ -426,6 +560,7 @@ void TForm1::setSelectedOption(std::size_t option)
 
 void TForm1::showErrorBox(std::string_view caption, std::string_view text)
 {
+    errorShown_ = true;
     QMessageBox box(QMessageBox::Critical, translated(caption), translated(text), QMessageBox::Ok,
                     this);
     box.exec();

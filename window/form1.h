@@ -3,7 +3,9 @@
 #include "calculator.h"
 #include "display.h"
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +21,7 @@ class QPlainTextEdit;
 
 namespace tintavel {
 
+class Announcer;
 class Shape;
 struct ControlRow;
 
@@ -51,16 +54,19 @@ public:
     // The instructions memo.
     QPlainTextEdit* memo() const { return memo_; }
 
+    // What the window last told screen readers, and how often it has.
+    const Announcer& announcer() const { return *announcer_; }
+
     // Click handlers.
-    void Button1Click() { calculator_.Button1Click(); }
-    void Button2Click() { calculator_.Button2Click(); }
-    void Button3Click() { calculator_.Button3Click(); }
-    void Button4Click() { calculator_.Button4Click(); }
+    void Button1Click() { perform(&Calculator::Button1Click); }
+    void Button2Click() { perform(&Calculator::Button2Click); }
+    void Button3Click() { perform(&Calculator::Button3Click); }
+    void Button4Click();
     void ButtonClick(QAbstractButton* sender);
-    void RadioButton1Click() { calculator_.RadioButton1Click(); }
-    void RadioButton2Click() { calculator_.RadioButton2Click(); }
-    void RadioButton3Click() { calculator_.RadioButton3Click(); }
-    void RadioButton4Click() { calculator_.RadioButton4Click(); }
+    void RadioButton1Click() { perform(&Calculator::RadioButton1Click); }
+    void RadioButton2Click() { perform(&Calculator::RadioButton2Click); }
+    void RadioButton3Click() { perform(&Calculator::RadioButton3Click); }
+    void RadioButton4Click() { perform(&Calculator::RadioButton4Click); }
     void RAZ1Click();
     // Entrée in the value field.
     void ValueEntered();
@@ -70,13 +76,26 @@ public:
     void setCaption(CaptionLabel label, std::string_view text) override;
     void setOptionsPanelVisible(bool visible) override;
     void setSelectedOption(std::size_t option) override;
+    void setArmedBand(int band) override;
     void showErrorBox(std::string_view caption, std::string_view text) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs one operation of the core, then tells screen readers in one message what it
+    // changed on the reading, unless it showed an error box, which they read themselves.
+    void perform(const std::function<void()>& operation);
+    void perform(void (Calculator::*operation)())
+    {
+        perform([this, operation] { (calculator_.*operation)(); });
+    }
+    QStringList readingNow() const;
+    void announceChanges(const QStringList& before);
+    void applyInks();
     void build();
     QWidget* parentFor(const ControlRow& row) const;
     void adopt(const ControlRow& row, QWidget* widget);
@@ -93,7 +112,7 @@ private:
     QLineEdit* valueField_ = nullptr;
     QWidget* optionsPanel_ = nullptr;
     QAbstractButton* reset_ = nullptr;
-    QButtonGroup* bandButtons_ = nullptr;
+    std::array<QAbstractButton*, 4> bandButtons_{};
     QButtonGroup* digitButtons_ = nullptr;
     QButtonGroup* options_ = nullptr;
     std::array<Shape*, BandShapeCount> bands_{};
@@ -102,8 +121,12 @@ private:
     std::array<QLabel*, CaptionLabelCount> captions_{};
     std::array<std::optional<BandShape>, CaptionLabelCount> bandOfCaption_{};
     QString resultName_;
+    QColor resetInk_; // as designed
+    Announcer* announcer_ = nullptr;
 
     bool restarting_ = false;
+    bool errorShown_ = false;        // during an operation
+    bool keyboardActivated_ = false; // the last band button was pressed from the keyboard
 };
 
 } // namespace tintavel

@@ -104,6 +104,7 @@ constexpr ControlRow legend(std::string_view name, int x, int y, std::size_t row
     ControlRow legendLabel = label(name, "Panel1", x, y, 56, 18,
                                    TemperatureCoefficients.at(row).text, Sans11Bold, Align::Right);
     legendLabel.transparent = true;
+    legendLabel.colour = DesignedTextColour;
     return legendLabel;
 }
 
@@ -218,6 +219,9 @@ constexpr ControlRow instructions()
     ControlRow row =
         control(Kind::Memo, "mmo1", "Panel7", 40, 440, 326, 86, Instructions, Sans11Bold, 4);
     row.accessible = TINTAVEL_TR("Mode d'emploi");
+    row.description = TINTAVEL_TR("Au clavier : Tab va d'un bouton à l'autre, Espace appuie sur "
+                                  "un anneau, puis les touches 0 à 9 donnent sa couleur à "
+                                  "l'anneau choisi. Ctrl+N recommence.");
     return row;
 }
 
@@ -226,8 +230,7 @@ constexpr ControlRow resetButton()
     ControlRow row = control(Kind::SpeedButton, "RAZ1", "Panel7", 857, 450, 56, 56,
                              TINTAVEL_TR("RAZ"), {Face::Arial, 21, true});
     row.colour = rgb(DigitColours[Red].colour);
-    row.accessible = TINTAVEL_TR("RAZ : recommencer");
-    row.part = Part::Reset;
+    row.part = Part::Reset; // named with its keys once they are known
     return row;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "display.h"
+#include "tables.h"
 #include "translatable.h"
 
 #include <cstdint>
@@ -70,6 +71,7 @@ struct ControlRow {
     std::string_view accessible = {};
     std::string_view colourName = {};
     std::string_view detail = {};
+    std::string_view description = {}; // more for screen readers, read after the name
 };
 
 std::span<const ControlRow> formLayout();
@@ -85,6 +87,15 @@ inline constexpr FontRole WindowFont{Face::SansSerif, 11, false};
 // which the build gives (TINTAVEL_APPLICATION_TITLE).
 inline constexpr std::string_view WindowCaption =
     TINTAVEL_TR("Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/");
+
+// Text drawn on the window's own colours (the sky-blue background, the temperature band)
+// keeps the designed black whatever the desktop's theme, so that it reads on them.
+inline constexpr std::int32_t DesignedTextColour =
+    static_cast<std::int32_t>(DigitColours[Black].colour.rgb());
+
+// "RAZ" from the keyboard: what screen readers and the tooltip say of it, %1 the keys.
+inline constexpr std::string_view ResetName = TINTAVEL_TR("RAZ : recommencer (%1)");
+inline constexpr std::string_view ResetTip = TINTAVEL_TR("Recommencer un calcul (%1)");
 
 // What a screen reader hears for a band once painted, and for the result once shown.
 inline constexpr std::string_view PaintedBandName = TINTAVEL_TR("%1 : %2, %3");

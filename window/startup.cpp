@@ -2,11 +2,16 @@
 
 #include "form1.h"
 #include "layout.h"
+#include "placement.h"
 #include "translatable.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
+#include <QMargins>
+#include <QScreen>
 #include <QString>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +36,28 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.append({type, message});
+}
+
+// The designed frame round the client area (960 x 584 outside, 944 x 545 inside), for as
+// long as the window manager has not said what its frame is.
+constexpr QMargins DesignedFrame{8, 31, 8, 8};
+
+// The designed place, or, on a screen too small for the window there, the place nearest to
+// it where the whole window can be reached.
+void placeOnScreen(QWidget& form)
+{
+    const QPoint designedPlace(FormLeft, FormTop);
+    QScreen* screen = QGuiApplication::screenAt(designedPlace);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize outer = form.isVisible() && form.frameGeometry().size() != form.size()
+                            ? form.frameGeometry().size()
+                            : form.size().grownBy(DesignedFrame);
+    const QPoint place = fittedPosition(QRect(designedPlace, outer), screen->availableGeometry());
+    if (place != form.pos())
+        form.move(place);
 }
 
 } // namespace
@@ -62,8 +89,10 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
 
     setUpApplication();
     TForm1 form;
-    form.move(FormLeft, FormTop);
+    placeOnScreen(form);
     form.show();
+    // Once shown, the window's frame is the window manager's: fit it again with that.
+    QTimer::singleShot(0, &form, [&form] { placeOnScreen(form); });
     if (shown)
         shown(form);
     return QApplication::exec();
