@@ -122,7 +122,9 @@ private:
     Shell idleShell()
     {
         Shell shell;
-        shell.launch = [](const QString&) { return false; };
+        shell.launch = [](QObject*, const QString&, std::function<void(bool)> cameUp) {
+            cameUp(false);
+        };
         shell.terminate = [] {};
         return shell;
     }

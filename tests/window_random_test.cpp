@@ -38,7 +38,10 @@ private slots:
         int terminations = 0;
         Shell shell;
         shell.executable = QStringLiteral("/nowhere/tintavel");
-        shell.launch = [&launches](const QString&) { return ++launches, true; };
+        shell.launch = [&launches](QObject*, const QString&, std::function<void(bool)> cameUp) {
+            ++launches;
+            cameUp(true);
+        };
         shell.terminate = [&terminations] { ++terminations; };
         TForm1 form(shell);
         form.show();

@@ -16,25 +16,33 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace tintavel;
 using tintavel::testing::SeenBox;
 
 namespace {
 
+// Records what a reset starts, and answers for the new copy: at once, or when told.
 struct FakeShell {
     QStringList started;
     int terminations = 0;
-    bool launchSucceeds = true;
+    bool comesUp = true;
+    bool answersLater = false;
+    std::function<void(bool)> pending;
 
     Shell shell()
     {
         Shell s;
         s.executable = QStringLiteral("/opt/Mes programmes/tintavel été/tintavel");
-        s.launch = [this](const QString& executable) {
+        s.launch = [this](QObject*, const QString& executable, std::function<void(bool)> cameUp) {
             started << executable;
-            return launchSucceeds;
+            if (answersLater)
+                pending = std::move(cameUp);
+            else
+                cameUp(comesUp);
         };
         s.terminate = [this] { ++terminations; };
         return s;
@@ -883,10 +891,12 @@ private slots:
         QCOMPARE(fake.started.size(), 1);
     }
 
+    // A new copy that does not come up leaves this window as it was, saying so; the next
+    // click tries again.
     void failedResetKeepsTheWindow()
     {
         watchdog->expect(true);
-        fake.launchSucceeds = false;
+        fake.comesUp = false;
         click("Button1");
         digit(4);
         SeenBox seen;
@@ -900,10 +910,38 @@ private slots:
         QCOMPARE(fill("Anneau1"), rgb(0xFFFF00));
         QCOMPARE(form->state().ValueText, std::string("4"));
 
-        // Once the launch works again, the next click resets.
-        fake.launchSucceeds = true;
+        fake.comesUp = true;
         click("RAZ1");
         QCOMPARE(fake.started.size(), 2);
+        QCOMPARE(fake.terminations, 1);
+    }
+
+    // The window waits for the new copy's word: it ends only once that copy has come up,
+    // and clicks meanwhile start no other; a copy that fails later leaves it as it was.
+    void resetWaitsForTheNewCopy()
+    {
+        fake.answersLater = true;
+        click("Button1");
+        digit(4);
+        click("RAZ1");
+        click("RAZ1");
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QTest::qWait(150);
+        QCOMPARE(fake.started.size(), 1);
+        QCOMPARE(fake.terminations, 0);
+        QVERIFY(form->isVisible());
+
+        watchdog->expect(true);
+        SeenBox seen;
+        tintavel::testing::closeNextMessageBox(&seen);
+        std::exchange(fake.pending, {})(false);
+        QCOMPARE(seen.text, QStringLiteral("Impossible de relancer le programme."));
+        QCOMPARE(fake.terminations, 0);
+        QCOMPARE(fill("Anneau1"), rgb(0xFFFF00));
+
+        click("RAZ1");
+        QCOMPARE(fake.started.size(), 2);
+        std::exchange(fake.pending, {})(true);
         QCOMPARE(fake.terminations, 1);
     }
 };

@@ -3,7 +3,7 @@
 # so that a second run costs nothing. Sourced by run.sh and test.sh.
 
 tintavel_build_packages=(
-    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev
+    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "controls.h"
+#include "handover.h"
 #include "layout.h"
 #include "messages.h"
 #include "tables.h"
@@ -19,7 +20,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -218,9 +218,9 @@ Shell Shell::forThisProcess()
 {
     Shell shell;
     shell.executable = QCoreApplication::applicationFilePath();
-    // An argument list and no shell: the path is handed over whole, blanks and all.
-    shell.launch = [](const QString& executable) {
-        return QProcess::startDetached(executable, QStringList{});
+    // The command line the program was started with, unchanged; no shell in between.
+    shell.launch = [](QObject* owner, const QString& executable, std::function<void(bool)> cameUp) {
+        startNewCopy(owner, executable, rememberedCommandLine(), std::move(cameUp));
     };
     shell.terminate = [] { QCoreApplication::quit(); };
     return shell;
@@ -486,15 +486,20 @@ void TForm1::ButtonClick(QAbstractButton* sender)
 void TForm1::RAZ1Click()
 {
     // One old instance gives exactly one new one, however often the button is hit
-    // before this one has gone.
+    // before this one has gone; and it goes only once the new one has come up.
     if (restarting_)
         return;
-    if (!shell_.launch(shell_.executable)) {
-        showErrorBox(RestartFailed.caption, RestartFailed.text);
-        return;
-    }
     restarting_ = true;
-    shell_.terminate();
+    setCursor(Qt::BusyCursor);
+    shell_.launch(this, shell_.executable, [this](bool cameUp) {
+        if (cameUp) {
+            shell_.terminate();
+            return;
+        }
+        unsetCursor();
+        restarting_ = false;
+        showErrorBox(RestartFailed.caption, RestartFailed.text);
+    });
 }
 
 void TForm1::setBandFill(BandShape band, Colour colour)

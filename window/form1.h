@@ -29,8 +29,11 @@ struct ControlRow;
 struct Shell {
     // The program's own executable, taken once at start-up.
     QString executable;
-    // Starts a new process of `executable`; false when it could not be started.
-    std::function<bool(const QString& executable)> launch;
+    // Starts a new copy of `executable` and calls `cameUp` once with whether it came up
+    // (its window shown); no answer comes after `owner` is gone.
+    std::function<void(QObject* owner, const QString& executable,
+                       std::function<void(bool cameUp)> cameUp)>
+        launch;
     // Ends the running instance once the current event has been handled.
     std::function<void()> terminate;
 

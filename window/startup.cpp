@@ -1,10 +1,12 @@
 #include "startup.h"
 
 #include "form1.h"
+#include "handover.h"
 #include "layout.h"
 #include "placement.h"
 #include "translatable.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -12,31 +14,122 @@
 #include <QScreen>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+#if TINTAVEL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace tintavel {
 namespace {
 
-// Qt gives up with an abort when there is no display to connect to, after several lines
-// of diagnostics. While the application object is being built, hold its messages back and
-// turn that abort into one plain line and exit status 1.
-QList<std::pair<QtMsgType, QString>> heldMessages;
+// Qt gives up with an abort when it cannot reach a display, after several lines of
+// diagnostics. While the application object is being built, hold its messages back and
+// turn that abort into one line and exit status 1: the program's own words, then Qt's
+// reason, which names the platform or the display.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
 
 constexpr const char* NoDisplay = TINTAVEL_TR(
-    "tintavel: impossible de se connecter à l'affichage graphique (cannot connect to a display)\n");
+    "tintavel: impossible de se connecter à l'affichage graphique (cannot connect to a display)");
 
-void holdStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtFatalMsg) {
-        std::fputs(NoDisplay, stderr);
-        std::fflush(stderr);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), message});
+        return;
     }
-    heldMessages.append({type, message});
+    QString reason = message;
+    for (const HeldMessage& held : std::as_const(heldMessages))
+        if (held.type == QtWarningMsg && held.category.startsWith("qt.qpa")) {
+            reason = held.text;
+            break;
+        }
+    reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    std::fprintf(stderr, "%s: %s\n", NoDisplay, reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
+
+// Descriptors 0, 1 and 2 are open before anything else is: a program started with one of
+// them closed would otherwise give it to the first file or connection it opens, and
+// write its messages there.
+void openStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
+// Tells the copy that started this one, over the pipe it handed over, once the window has
+// been shown: its first expose.
+class ShownReporter : public QObject {
+public:
+    ShownReporter(QWindow* window, int pipe) : QObject(window), pipe_(pipe)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() &&
+            pipe_ >= 0) {
+            reportShown(pipe_);
+            pipe_ = -1;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int pipe_;
+};
+
+#if TINTAVEL_HAVE_XCB
+// A window destroyed by another client leaves nothing to show or close: the program ends
+// with it rather than run on unseen.
+class DestroyedFromOutside : public QAbstractNativeEventFilter {
+public:
+    explicit DestroyedFromOutside(const QWidget& form) : form_(form) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
+            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window ==
+                form_.effectiveWinId())
+            QCoreApplication::quit();
+        return false;
+    }
+
+private:
+    const QWidget& form_;
+};
+#endif
 
 // The designed frame round the client area (960 x 584 outside, 944 x 545 inside), for as
 // long as the window manager has not said what its frame is.
@@ -76,6 +169,10 @@ void setUpApplication()
 
 int runApplication(int argc, char* argv[], const std::function<void(QWidget& form)>& shown)
 {
+    openStandardStreams();
+    rememberCommandLine(argc, argv);
+    const std::optional<int> handOver = takeHandOverPipe();
+
     // Keep the designed proportions on 125 % and 150 % screens rather than rounding the
     // factor up, which would make the window too tall for a 1080-line screen at 150 %.
     QApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -83,8 +180,10 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
-    for (const auto& [type, message] : std::as_const(heldMessages))
-        qt_message_output(type, QMessageLogContext(), message);
+    for (const HeldMessage& held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
     heldMessages.clear();
 
     setUpApplication();
@@ -93,6 +192,12 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     form.show();
     // Once shown, the window's frame is the window manager's: fit it again with that.
     QTimer::singleShot(0, &form, [&form] { placeOnScreen(form); });
+    if (handOver)
+        new ShownReporter(form.windowHandle(), *handOver);
+#if TINTAVEL_HAVE_XCB
+    DestroyedFromOutside watch(form);
+    app.installNativeEventFilter(&watch);
+#endif
     if (shown)
         shown(form);
     return QApplication::exec();

@@ -55,7 +55,7 @@ rm "$exe"
 click_at $RAZ_X $RAZ_Y
 box=""
 for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name '^Erreur !$' 2>/dev/null | head -n 1)
+    box=$(xdotool search --onlyvisible --name '^Erreur !$' 2>/dev/null | head -n 1 || true)
     [ -n "$box" ] && break
     sleep 0.1
 done
