@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: a bare Qt Widgets window of the same size holding as many plain labels,
 // buttons and panels as the program's window has controls, with the same probe.
 #include "first_frame_probe.h"

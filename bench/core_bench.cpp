@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one click through the calculator core, and of one full repaint of the form.
 #include "calculator.h"
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Notes when a window's first frame has been painted, for the start-up benchmarks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, reset and memory of the program against a bare Qt window of as many controls,
 # on Xvfb (started and stopped here), then the Google Benchmark figures of the core and the
 # repaint. Prints medians. Usage: bench/run.sh [runs]   (default 25)

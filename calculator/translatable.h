@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Marks a text the user sees, so that lupdate lists it for translators (lupdate runs with

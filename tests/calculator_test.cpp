@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator core driven through its handlers, with a display that records.
 #include "calculator.h"
 #include "messages.h"

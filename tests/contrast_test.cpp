@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window reads on what lies behind it, under a light and a dark theme:
 // at 4.5:1 at the least, or 3:1 for large text in the designed (light) colours, as WCAG 2
 // asks. Backgrounds are read from the rendered window, inks from the palettes.

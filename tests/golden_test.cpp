@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's looks against committed pictures, pixel for pixel, in a few states.
 // A difference leaves the actual picture and a diff in the build folder; renewing the
 // pictures on purpose is tools/renew-golden.sh.

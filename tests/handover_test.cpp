@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand-over of a reset, with small shell scripts as the new copy: what it is given
 // (its command line, the pipe named in its environment) and how each way it can go is told.
 #include "handover.h"

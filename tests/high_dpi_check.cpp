@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares screenshots of the window taken at scale 1 and at scale 2: every shape and
 // panel must sit at twice its place, drawn in proportion. The places come from the
 // window itself, built here on the offscreen platform.

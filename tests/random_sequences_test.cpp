@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random click sequences through the core, checked against invariants that
 // hold whatever the user does. Seeds are fixed so that a failure replays.
 #include "calculator.h"

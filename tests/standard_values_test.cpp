@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The E24 and E96 tables and the line that says whether a reading is a standard value.
 #include "calculator.h"
 #include "recording_display.h"

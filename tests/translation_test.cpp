@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the user can meet is marked for translation: lupdate, run over the sources,
 // lists each one. Run by e2e/translatable_texts.sh, which gives the list (TINTAVEL_TS).
 #include "form1.h"

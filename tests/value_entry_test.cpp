@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed values: the parser's table of forms and refusals, and the operation that applies a
 // value to the state and the display.
 #include "calculator.h"

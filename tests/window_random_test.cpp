@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random clicks on the real widgets, with the invariants read back from the screen.
 // Seeds are fixed so that a failure replays.
 #include "controls.h"

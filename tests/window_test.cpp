@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on the offscreen platform, driven by QTest input.
 #include "controls.h"
 #include "form1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the window's accessibility tree as a screen reader sees it over AT-SPI, after
 # painting band 1 yellow. Needs at-spi2-core, python3-pyatspi and dbus-x11 (Debian).
 # Usage: tools/atspi-tree.sh [build-dir]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree with clang++ (warnings as errors) in build-clang/ and runs the
 # core's tests there: the platform's other compiler must take the code as GCC does.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renews the golden pictures of the window (tests/golden/*.png) from the current build, on
 # purpose, after a deliberate change of its looks. Look at every picture before committing.
 # Usage: tools/renew-golden.sh [build-dir]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the whole test suite again with AddressSanitizer (leak checking on) and
 # UndefinedBehaviorSanitizer, in a build folder of its own. Any report fails the run.
 # Run after ./test.sh, which installs what is needed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture: the window after the typical use (4, 7, 0 and "X 1KOhms"),
 # on Xvfb. Usage: tools/screenshot.sh [build-dir] [out.png]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon to a square image: a PNG for the icon theme's fixed
 // sizes, or, for a name ending in .argb, the raw premultiplied ARGB32 pixels that the
 // window embeds (nothing to decode at start-up).

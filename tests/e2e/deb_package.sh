@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, unpacks it into a scratch root with dpkg -x, validates the desktop entry
 # and the metainfo it installs, and runs the installed program on Xvfb.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reset hands over to a new copy only once that copy has shown its window, and passes
 # it the program's own command line. With the real program on Xvfb: a replacement that
 # exits at once, one that never answers, then the real one started with Qt's options.

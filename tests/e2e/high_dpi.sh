@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program at QT_SCALE_FACTOR=2 on Xvfb against the same at 1: twice the size,
 # every shape and panel at twice its place.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a hostile start: standard error closed and no XDG_RUNTIME_DIR; its
 # window destroyed by another client.
 set -euo pipefail

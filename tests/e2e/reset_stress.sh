@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reset under stress, with the real program on Xvfb: a path with blanks and accents,
 # ten quick activations of "RAZ", and an executable deleted after start-up.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server: paint a band, press RAZ, and see exactly one new
 # process come up in the initial state while the old one ends.
 set -euo pipefail

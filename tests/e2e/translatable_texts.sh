@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists the marked texts of the sources with lupdate, then checks that every text the
 # program shows is among them.
 # Usage: translatable_texts.sh LUPDATE SOURCE-DIR TRANSLATION-TEST

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shell helpers for driving the real program on an X server (sourced).
 # Screen coordinates of the window's client origin: it opens at 220, 130 and there is
 # no window manager under Xvfb to move it.
