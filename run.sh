@@ -7,6 +7,6 @@ source tools/ensure-deps.sh
 tintavel_ensure_packages "${tintavel_build_packages[@]}"
 
 build=${TINTAVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+tintavel_configure "$build" OFF
 cmake --build "$build" --parallel "$(nproc)" --target tintavel
-exec "$build/window/tintavel"
+exec "$build/window/tintavel" "$@"

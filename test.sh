@@ -8,7 +8,7 @@ tintavel_ensure_packages "${tintavel_build_packages[@]}" "${tintavel_test_packag
 tintavel_ensure_french_locale
 
 build=${TINTAVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTAVEL_WERROR=ON >/dev/null
+tintavel_configure "$build" ON
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 exec ctest --output-on-failure --timeout 300 --parallel "$(nproc)"

@@ -7,7 +7,7 @@
 //   first frame> <peak RSS kB, once complete> <ms at static initialisation>
 //   <ms once the window has been shown> <ms once complete>
 // "Complete" is when `complete` first says so, checked after the first frame and after
-// each later round of events: for the program, once the memo's editor is in place.
+// each later round of events (without it, at the first frame).
 // With BENCH_EXIT_AFTER_FRAME=1 the application then quits. Processes this one starts
 // always quit after their first frame, so that a reset can be timed.
 

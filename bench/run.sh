@@ -28,7 +28,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 
 # One start to first frame: prints "<ms since kernel start> <ms since exec> <peak RSS kB>
 # <ms at static initialisation> <ms once shown> <ms once complete>" (the last three since
-# kernel start; complete: the program's memo editor in place, the baseline at its frame).
+# kernel start; complete: both windows are complete at their first frame).
 start_once() {
     : >"$log"
     local before
@@ -74,21 +74,55 @@ done
 
 col() { awk -v c="$1" '{ print $c }' "$scratch/pairs" | median; }
 ratio() { awk -v a="$1" -v b="$2" '{ printf "%.6f\n", $a / $b }' "$scratch/pairs" | median; }
-start_p=$(col 1); exec_p=$(col 2); rss_p=$(col 3); loaded_p=$(col 4); shown_p=$(col 5); complete_p=$(col 6)
-start_b=$(col 7); exec_b=$(col 8); rss_b=$(col 9); loaded_b=$(col 10); shown_b=$(col 11); complete_b=$(col 12)
+start_p=$(col 1); exec_p=$(col 2); rss_p=$(col 3); loaded_p=$(col 4); shown_p=$(col 5); 
+start_b=$(col 7); exec_b=$(col 8); rss_b=$(col 9); loaded_b=$(col 10); shown_b=$(col 11); 
 reset=$(median <"$scratch/resets")
+
+startup_ratio=$(ratio 1 7)
+memory_ratio=$(ratio 3 9)
+reset_ratio=$(awk -v r="$reset" -v s="$start_p" 'BEGIN { printf "%.3f", r / s }')
+
+# Each goal with the noise the README states for it: runs of the same code on this
+# shared machine differ by that much. Prints the verdict and counts it.
+missed=0
+within=0
+verdict() { # ratio goal noise
+    awk -v r="$1" -v g="$2" -v n="$3" 'BEGIN {
+        if (r <= g) print "met"; else if (r <= g + n) print "within noise"; else print "MISSED" }'
+}
+judge() {
+    local v
+    v=$(verdict "$@")
+    case $v in "within noise") within=$((within + 1)) ;; MISSED) missed=$((missed + 1)) ;; esac
+    echo "$v"
+}
 
 echo
 echo "Runs: $runs pairs, alternated; medians."
-printf '%-44s %10s %10s %8s\n' "" "program" "baseline" "ratio"
-printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, kernel start to first frame (ms)" "$start_p" "$start_b" "$(ratio 1 7)"
-printf '%-44s %10.1f %10.1f %8.3f\n' "start-up, exec to first frame (ms)" "$exec_p" "$exec_b" "$(ratio 2 8)"
-printf '%-44s %10.0f %10.0f %8.3f\n' "peak resident memory (kB)" "$rss_p" "$rss_b" "$(ratio 3 9)"
-printf '%-44s %10.1f %10s %8.3f\n' "reset, RAZ click to new first frame (ms)" "$reset" "" "$(awk -v r="$reset" -v s="$start_p" 'BEGIN { printf "%.3f", r / s }')"
-echo "(the reset's ratio is to the program's own start-up)"
-printf '%-44s %10.1f %10.1f\n' "  of start-up: libraries loaded (ms)" "$loaded_p" "$loaded_b"
-printf '%-44s %10.1f %10.1f\n' "  of start-up: window built and shown (ms)" "$shown_p" "$shown_b"
-printf '%-44s %10.1f %10.1f\n' "after it: window complete, editor built (ms)" "$complete_p" "$complete_b"
+row='%-42s %9s %9s %7s %8s  %s\n'
+printf "$row" "" "program" "baseline" "ratio" "goal" "verdict"
+printf "$row" "start-up, kernel start to first frame (ms)" "$(printf %.1f "$start_p")" \
+    "$(printf %.1f "$start_b")" "$(printf %.3f "$startup_ratio")" "<= 1.10" \
+    "$(judge "$startup_ratio" 1.10 0.03)"
+printf "$row" "start-up, exec to first frame (ms)" "$(printf %.1f "$exec_p")" \
+    "$(printf %.1f "$exec_b")" "$(printf %.3f "$(ratio 2 8)")" "" ""
+printf "$row" "peak resident memory (kB)" "$(printf %.0f "$rss_p")" "$(printf %.0f "$rss_b")" \
+    "$(printf %.3f "$memory_ratio")" "<= 1.10" "$(judge "$memory_ratio" 1.10 0.01)"
+printf "$row" "reset, RAZ click to new first frame (ms)" "$(printf %.1f "$reset")" "" \
+    "$reset_ratio" "<= 1.40" "$(judge "$reset_ratio" 1.40 0.10)"
+echo "(the reset's ratio is to the program's own start-up; noise allowed: 0.03 on start-up,"
+echo " 0.01 on memory, 0.10 on the reset)"
+printf '%-42s %9.1f %9.1f\n' "  of start-up: libraries loaded (ms)" "$loaded_p" "$loaded_b"
+printf '%-42s %9.1f %9.1f\n' "  of start-up: window built and shown (ms)" "$shown_p" "$shown_b"
 echo "(kernel start times count in ticks of $((1000 / $(getconf CLK_TCK))) ms)"
 echo
+if [ "$missed" -gt 0 ]; then
+    echo "Verdict: $missed goal(s) missed by more than the noise."
+elif [ "$within" -gt 0 ]; then
+    echo "Verdict: every goal met within the noise ($within just over)."
+else
+    echo "Verdict: every goal met."
+fi
+echo
 QT_QPA_PLATFORM=offscreen "$root/build-bench/bench/core_bench" --benchmark_min_time=0.5 2>/dev/null
+[ "$missed" -eq 0 ]

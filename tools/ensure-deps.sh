@@ -8,7 +8,7 @@ tintavel_build_packages=(
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream qt6-l10n-tools
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream qt6-l10n-tools lintian man-db file
 )
 
 tintavel_missing_packages() {
@@ -38,4 +38,12 @@ tintavel_ensure_french_locale() {
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+}
+
+# The one configuration both commands build with (the same build type and warnings, so
+# that neither rebuilds what the other built); the tests only where they are to run.
+# Usage: tintavel_configure BUILD-DIR ON|OFF
+tintavel_configure() {
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTAVEL_WERROR=ON \
+        -DBUILD_TESTING="$2" >/dev/null
 }

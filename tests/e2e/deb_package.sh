@@ -15,10 +15,15 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6; do
+for needed in libqt6widgets6 fonts-liberation; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+[[ "$depends" != *libqt6svg6* ]] || fail "the package depends on libqt6svg6, which the program never loads"
 echo "$(basename "$deb"): Depends: $depends"
+
+# Clean under lintian: no error, no warning.
+tags=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $tags"
+echo "lintian: no error, no warning"
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
@@ -31,7 +36,18 @@ for size in 16 22 24 32 48 64 128 256; do
     [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || fail "bad $size px icon"
 done
 
-"$root/usr/bin/tintavel" 2>/dev/null &
+program="$root/usr/bin/tintavel"
+readelf -d "$program" | grep -qiE 'rpath|runpath' && fail "the program carries a run path"
+file "$program" | grep -q ', stripped' || fail "the program is not stripped"
+for page in "$share/man/man1/tintavel.1.gz" "$share/man/fr/man1/tintavel.1.gz"; do
+    warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page: $warnings"
+done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$share/doc/tintavel/copyright" || fail "no machine-readable copyright"
+echo "stripped, no run path, manual pages in English and French, copyright"
+
+"$program" 2>/dev/null &
 pid=$!
 wid=$(window_of "$pid") || fail "the installed program shows no window"
 caption=$(xdotool getwindowname "$wid")
