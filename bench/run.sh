@@ -84,18 +84,16 @@ reset_ratio=$(awk -v r="$reset" -v s="$start_p" 'BEGIN { printf "%.3f", r / s }'
 
 # Each goal with the noise the README states for it: runs of the same code on this
 # shared machine differ by that much. Prints the verdict and counts it.
-missed=0
-within=0
 verdict() { # ratio goal noise
     awk -v r="$1" -v g="$2" -v n="$3" 'BEGIN {
         if (r <= g) print "met"; else if (r <= g + n) print "within noise"; else print "MISSED" }'
 }
-judge() {
-    local v
-    v=$(verdict "$@")
-    case $v in "within noise") within=$((within + 1)) ;; MISSED) missed=$((missed + 1)) ;; esac
-    echo "$v"
-}
+startup_verdict=$(verdict "$startup_ratio" 1.10 0.03)
+memory_verdict=$(verdict "$memory_ratio" 1.10 0.01)
+reset_verdict=$(verdict "$reset_ratio" 1.40 0.10)
+all_verdicts="$startup_verdict;$memory_verdict;$reset_verdict"
+missed=$(grep -o MISSED <<<"$all_verdicts" | wc -l)
+within=$(grep -o "within noise" <<<"$all_verdicts" | wc -l)
 
 echo
 echo "Runs: $runs pairs, alternated; medians."
@@ -103,13 +101,13 @@ row='%-42s %9s %9s %7s %8s  %s\n'
 printf "$row" "" "program" "baseline" "ratio" "goal" "verdict"
 printf "$row" "start-up, kernel start to first frame (ms)" "$(printf %.1f "$start_p")" \
     "$(printf %.1f "$start_b")" "$(printf %.3f "$startup_ratio")" "<= 1.10" \
-    "$(judge "$startup_ratio" 1.10 0.03)"
+    "$startup_verdict"
 printf "$row" "start-up, exec to first frame (ms)" "$(printf %.1f "$exec_p")" \
     "$(printf %.1f "$exec_b")" "$(printf %.3f "$(ratio 2 8)")" "" ""
 printf "$row" "peak resident memory (kB)" "$(printf %.0f "$rss_p")" "$(printf %.0f "$rss_b")" \
-    "$(printf %.3f "$memory_ratio")" "<= 1.10" "$(judge "$memory_ratio" 1.10 0.01)"
+    "$(printf %.3f "$memory_ratio")" "<= 1.10" "$memory_verdict"
 printf "$row" "reset, RAZ click to new first frame (ms)" "$(printf %.1f "$reset")" "" \
-    "$reset_ratio" "<= 1.40" "$(judge "$reset_ratio" 1.40 0.10)"
+    "$reset_ratio" "<= 1.40" "$reset_verdict"
 echo "(the reset's ratio is to the program's own start-up; noise allowed: 0.03 on start-up,"
 echo " 0.01 on memory, 0.10 on the reset)"
 printf '%-42s %9.1f %9.1f\n' "  of start-up: libraries loaded (ms)" "$loaded_p" "$loaded_b"
