@@ -15,9 +15,10 @@ struct Message {
     std::string_view text;
 };
 
+inline constexpr std::string_view ErrorCaption = TINTAVEL_TR("Erreur !");
 inline constexpr Message ZeroOnFirstBand{
-    TINTAVEL_TR("Erreur !"), TINTAVEL_TR("Selection du zéro impossible pour le 1er anneau.")};
-inline constexpr Message RestartFailed{TINTAVEL_TR("Erreur !"),
+    ErrorCaption, TINTAVEL_TR("Selection du zéro impossible pour le 1er anneau.")};
+inline constexpr Message RestartFailed{ErrorCaption,
                                        TINTAVEL_TR("Impossible de relancer le programme.")};
 
 // A text with its %1, %2 ... replaced by `values` in order, so that whole sentences, not

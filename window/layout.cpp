@@ -33,6 +33,12 @@ constexpr std::int32_t MoneyGreen = 0xC0DCC0; // the temperature band
 constexpr std::int32_t ResultBlue = 0x0000FF; // the result's ink
 constexpr std::int32_t BandBody = rgb(BandBodyColour);
 
+// The words that both a button and a band (or a panel and its title) bear.
+constexpr std::array<std::string_view, 4> BandWords{
+    TINTAVEL_TR("Anneau 1"), TINTAVEL_TR("Anneau 2"), TINTAVEL_TR("Anneau 3"),
+    TINTAVEL_TR("Multiplicateur")};
+constexpr std::string_view PaletteTitle = TINTAVEL_TR("Couleurs");
+
 // How screen readers name a swatch ("Jaune : 4", "Noir : 200 ppm") and a digit button.
 constexpr std::string_view SwatchName = TINTAVEL_TR("%1 : %2");
 constexpr std::string_view DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
@@ -279,12 +285,12 @@ constexpr std::array Layout{
     panel("Panel3", 45, 308, 96, 11, Lead, LeadSilver, 2, TINTAVEL_TR("Patte gauche")),
     panel("Panel1", 136, 231, 561, 153, {Raised, NoCut, 1, true}, NoColour, 0,
           TINTAVEL_TR("Résistance")),
-    panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, TINTAVEL_TR("Couleurs")),
+    panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, PaletteTitle),
     panel("Panel5", 730, 45, 176, 200, Sunken2, NoColour, 4, TINTAVEL_TR("Rappel des tolérances")),
     // The options of every multiplier: row by row, smallest first, with the classic four in
     // their designed places (the panel reaches over the memo, never over the resistor, the
     // band buttons, the result or "RAZ").
-    panel("Panel6", 183, 425, 366, 114, Sunken2, NoColour, 5, TINTAVEL_TR("Multiplicateur"), true),
+    panel("Panel6", 183, 425, 366, 114, Sunken2, NoColour, 5, BandWords[3], true),
 
     // On the sky-blue background.
     title(),
@@ -299,10 +305,10 @@ constexpr std::array Layout{
           TINTAVEL_TR("6eme bande = coefficient de température"), {}, Align::Left),
     resultFrame(),
     resetButton(),
-    bandButton("Button1", 160, 66, TINTAVEL_TR("Anneau 1"), 1),
-    bandButton("Button2", 250, 66, TINTAVEL_TR("Anneau 2"), 2),
-    bandButton("Button3", 340, 66, TINTAVEL_TR("Anneau 3"), 3),
-    bandButton("Button4", 423, 81, TINTAVEL_TR("Multiplicateur"), 4),
+    bandButton("Button1", 160, 66, BandWords[0], 1),
+    bandButton("Button2", 250, 66, BandWords[1], 2),
+    bandButton("Button3", 340, 66, BandWords[2], 3),
+    bandButton("Button4", 423, 81, BandWords[3], 4),
     instructions(),
     standardValueLine(),
     label("lbl4", "Panel7", 12, 50, 118, 18, TINTAVEL_TR("Valeur :"), Sans13Bold, Align::Left),
@@ -310,10 +316,10 @@ constexpr std::array Layout{
     valueMessage(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
-    band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, TINTAVEL_TR("Anneau 1")),
-    band("Anneau2", 120, BandShape::Anneau2, CaptionLabel::Label2, TINTAVEL_TR("Anneau 2")),
-    band("Anneau3", 210, BandShape::Anneau3, CaptionLabel::Label3, TINTAVEL_TR("Anneau 3")),
-    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39, TINTAVEL_TR("Multiplicateur")),
+    band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, BandWords[0]),
+    band("Anneau2", 120, BandShape::Anneau2, CaptionLabel::Label2, BandWords[1]),
+    band("Anneau3", 210, BandShape::Anneau3, CaptionLabel::Label3, BandWords[2]),
+    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39, BandWords[3]),
     toleranceBand(),
     shape("Anneau6", "Panel1", 465, -5, 86, 153, MoneyGreen,
           TINTAVEL_TR("Coefficient de température")),
@@ -353,7 +359,7 @@ constexpr std::array Layout{
     label("Label18", "Panel2", 393, 67, 53, 17, DigitColours[Violet].name, Sans13Bold),
     label("Label19", "Panel2", 458, 67, 41, 17, DigitColours[Grey].name, Sans13Bold),
     label("Label20", "Panel2", 510, 67, 44, 17, DigitColours[White].name, Sans13Bold),
-    label("Label28", "Panel2", 230, 5, 151, 18, TINTAVEL_TR("Couleurs"), Sans13Bold),
+    label("Label28", "Panel2", 230, 5, 151, 18, PaletteTitle, Sans13Bold),
     digitButton("SpeedButton1", Black, 13),
     digitButton("SpeedButton2", Brown, 69),
     digitButton("SpeedButton3", Red, 126),

@@ -18,12 +18,8 @@ trap 'end_tagged; rm -rf "$scratch"' EXIT
 
 # Waits for the error box, checks that the window kept its reading, and closes the box.
 expect_failed_reset() {
-    local old=$1 box=""
-    for _ in $(seq 150); do
-        box=$(xdotool search --onlyvisible --name '^Erreur !$' 2>/dev/null | head -n 1 || true)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
+    local old=$1 box
+    box=$(error_box 150)
     [ -n "$box" ] || fail "no error box: $2"
     kill -0 "$old" 2>/dev/null || fail "the window went although the new copy did not come up: $2"
     xdotool windowfocus --sync "$box" key Return

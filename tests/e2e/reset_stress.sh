@@ -54,12 +54,7 @@ echo "ten quick clicks: $second -> $third, $(instances | wc -l) instance running
 # 3. The executable is gone: the box says so and the window stays.
 rm "$exe"
 click_at $RAZ_X $RAZ_Y
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name '^Erreur !$' 2>/dev/null | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(error_box 50)
 [ -n "$box" ] || fail "no error box after the executable was deleted"
 kill -0 "$third" 2>/dev/null || fail "the instance ended although no new one could start"
 xdotool windowfocus --sync "$box" key Return

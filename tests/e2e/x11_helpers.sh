@@ -55,6 +55,18 @@ window_of() {
     return 1
 }
 
+# Waits up to $1 tenths of a second for the program's error box ("Erreur !") and prints its
+# window id; prints nothing if none came.
+error_box() {
+    local box=""
+    for _ in $(seq "$1"); do
+        box=$(xdotool search --onlyvisible --name '^Erreur !$' 2>/dev/null | head -n 1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    echo "$box"
+}
+
 # Clicks at client coordinates $1, $2 of the window.
 click_at() {
     xdotool mousemove $((WIN_X + $1)) $((WIN_Y + $2)) click 1
