@@ -91,9 +91,14 @@ verdict() { # ratio goal noise
 startup_verdict=$(verdict "$startup_ratio" 1.10 0.03)
 memory_verdict=$(verdict "$memory_ratio" 1.10 0.01)
 reset_verdict=$(verdict "$reset_ratio" 1.40 0.10)
-all_verdicts="$startup_verdict;$memory_verdict;$reset_verdict"
-missed=$(grep -o MISSED <<<"$all_verdicts" | wc -l)
-within=$(grep -o "within noise" <<<"$all_verdicts" | wc -l)
+missed=0
+within=0
+for v in "$startup_verdict" "$memory_verdict" "$reset_verdict"; do
+    case $v in
+    MISSED) missed=$((missed + 1)) ;;
+    "within noise") within=$((within + 1)) ;;
+    esac
+done
 
 echo
 echo "Runs: $runs pairs, alternated; medians."
