@@ -130,10 +130,6 @@ void Calculator::chooseOption(std::size_t index)
         display_.setCaption(CaptionLabel::lbl2, standardValueLine(state_.ValueText, index));
 }
 
-} // namespace tintavel
-
-namespace tintavel {
-
 bool Calculator::typeValue(std::string_view typed)
 {
     const auto parsed = parseValue(typed);
