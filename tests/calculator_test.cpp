@@ -46,11 +46,7 @@ protected:
         calc.ButtonClick(digit);
     }
     // Enters each digit of `digits` on bands 1, 2, 3 in turn.
-    void enterValue(const std::string& digits)
-    {
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            enter(static_cast<int>(i) + 1, digits.substr(i, 1).c_str());
-    }
+    void enterValue(const std::string& digits) { testing::enterBands(calc, digits); }
     std::string result() const { return screen.caption(CaptionLabel::Label44); }
 
     RecordingDisplay screen;
@@ -116,12 +112,7 @@ TEST_P(OptionTable, PaintsWritesAndShows)
         SCOPED_TRACE(values[v]);
         RecordingDisplay screen;
         Calculator calc{screen};
-        const std::string digits = values[v];
-        for (std::size_t band = 0; band < digits.size(); ++band) {
-            (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
-                              &Calculator::Button3Click}[band])();
-            calc.ButtonClick(digits.substr(band, 1));
-        }
+        testing::enterBands(calc, values[v]);
         calc.Button4Click();
         calc.chooseOption(static_cast<std::size_t>(row - MultiplierOptions.begin()));
         EXPECT_EQ(screen.fill(BandShape::Anneau4).rgb(), c.colour);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculator.h"
 #include "display.h"
 #include "tables.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -72,5 +74,16 @@ public:
     std::vector<ErrorBox> errors;
     int writes = 0;
 };
+
+// Clicks bands 1, 2, 3 in turn, each followed by its digit of `digits`.
+inline void enterBands(Calculator& calc, std::string_view digits)
+{
+    constexpr std::array bandButtons{&Calculator::Button1Click, &Calculator::Button2Click,
+                                     &Calculator::Button3Click};
+    for (std::size_t band = 0; band < digits.size() && band < bandButtons.size(); ++band) {
+        (calc.*bandButtons.at(band))();
+        calc.ButtonClick(digits.substr(band, 1));
+    }
+}
 
 } // namespace tintavel::testing

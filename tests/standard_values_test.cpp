@@ -150,11 +150,7 @@ TEST(StandardValueLine, ReadsBackwardsOnceAResultIsShown)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    for (const auto& [band, digit] : {std::pair{1, "1"}, std::pair{2, "0"}, std::pair{3, "0"}}) {
-        (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
-                          &Calculator::Button3Click}[std::size_t(band - 1)])();
-        calc.ButtonClick(digit);
-    }
+    testing::enterBands(calc, "100");
     EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24, E96)");
     calc.Button4Click();
     calc.RadioButton2Click();
