@@ -13,15 +13,15 @@ namespace {
 
 class NullDisplay : public tintavel::Display {
 public:
-    void setBandFill(tintavel::BandShape, tintavel::Colour) override {}
-    void setCaption(tintavel::CaptionLabel, std::string_view text) override
+    void paintBand(tintavel::Band, const tintavel::NamedColour&) override {}
+    void setCaption(tintavel::Caption, const tintavel::Text& text) override
     {
-        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(&text);
     }
-    void setOptionsPanelVisible(bool) override {}
-    void setSelectedOption(std::size_t) override {}
-    void setArmedBand(int) override {}
-    void showErrorBox(std::string_view, std::string_view) override {}
+    void showOptions(bool) override {}
+    void showSelectedOption(std::size_t) override {}
+    void showArmedBand(int) override {}
+    void showErrorBox(const tintavel::Message&) override {}
 };
 
 // A full entry: three bands with their digits and an option, nine clicks.
@@ -30,14 +30,14 @@ void BM_CoreEntry(benchmark::State& state)
     NullDisplay display;
     for (auto _ : state) {
         tintavel::Calculator calc{display};
-        calc.Button1Click();
-        calc.ButtonClick("4");
-        calc.Button2Click();
-        calc.ButtonClick("7");
-        calc.Button3Click();
-        calc.ButtonClick("2");
-        calc.Button4Click();
-        calc.RadioButton2Click();
+        calc.armBand(1);
+        calc.pressDigit(4);
+        calc.armBand(2);
+        calc.pressDigit(7);
+        calc.armBand(3);
+        calc.pressDigit(2);
+        calc.armBand(tintavel::MultiplierBand);
+        calc.chooseMultiplier(tintavel::FirstClassicOption + 1);
         benchmark::DoNotOptimize(calc.state().ValueText.data());
     }
     state.SetItemsProcessed(state.iterations() * 8);

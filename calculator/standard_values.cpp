@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "standard_values.h"
 
-#include "calculator.h"
-#include "messages.h"
+#include "result_text.h"
 #include "tables.h"
 #include "translatable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <optional>
 
 namespace tintavel {
 namespace {
 
+constexpr Marked InE24AndE96 = TINTAVEL_TR("Valeur normalisée (E24, E96)");
+constexpr Marked InE96 = TINTAVEL_TR("Valeur normalisée (E96)");
+constexpr Marked InE24 = TINTAVEL_TR("Valeur normalisée (E24)");
+constexpr Marked Between = TINTAVEL_TR("Valeur hors séries : %1 ou %2 ?");
+// Should it take two lines, the break falls before the backward value.
+constexpr Marked Backwards = TINTAVEL_TR("%1 — à l'envers\u00A0: %2, %3\u00A0?");
+constexpr Marked Percent = TINTAVEL_TR("%1\u00A0%");
+
+// The first value of the next decade, which follows the last of each series.
+constexpr int NextDecade = 1000;
+
 template <std::size_t N> bool holds(const std::array<int, N>& series, int value)
 {
     return std::binary_search(series.begin(), series.end(), value);
 }
 
-// The member of either series closest to `value` on one side of it: `before(a, b)` says
-// that a lies on that side of b.
+// The member of either series closest to `value` on one side of it, the next decade's
+// first value included: `before(a, b)` says that a lies on that side of b.
 template <typename Before> std::optional<int> nearest(int value, Before before)
 {
     std::optional<int> best;
@@ -30,16 +39,17 @@ template <typename Before> std::optional<int> nearest(int value, Before before)
     };
     std::for_each(E24.begin(), E24.end(), consider);
     std::for_each(E96.begin(), E96.end(), consider);
+    consider(NextDecade);
     return best;
 }
 
+// Three digits, and nothing else.
 std::optional<int> threeDigitValue(std::string_view digits)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.size() != 3 || error != std::errc{} || end != digits.data() + 3)
+    if (digits.size() != 3 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return value;
+    return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
 }
 
 // The resistance in hundredths of an ohm, exactly: up to 999 x 10^6 x 100.
@@ -49,24 +59,6 @@ long long hundredthsOfOhm(int value, int exponent)
     for (int i = -2; i < exponent; ++i)
         hundredths *= 10;
     return hundredths;
-}
-
-// A value and its unit stay on one line, as French typography wants: the spaces become
-// no-break spaces, and "1%" reads "1 %".
-constexpr std::string_view NoBreakSpace = "\u00A0";
-
-std::string keptTogether(std::string_view text)
-{
-    std::string kept;
-    for (const char c : text) {
-        if (c == ' ')
-            kept += NoBreakSpace;
-        else if (c == '%')
-            kept += std::string(NoBreakSpace) + c;
-        else
-            kept += c;
-    }
-    return kept;
 }
 
 } // namespace
@@ -79,28 +71,29 @@ bool isStandardValue(std::string_view threeDigits)
 
 std::optional<BackwardReading> readBackwards(std::string_view threeDigits, std::size_t option)
 {
-    if (!threeDigitValue(threeDigits))
+    if (!threeDigitValue(threeDigits) || option >= MultiplierOptions.size())
         return std::nullopt;
     const auto first = digitOfColour(Tolerances[DrawnTolerance].colour.colour);
-    const auto second = digitOfColour(MultiplierOptions.at(option).band.colour);
-    const auto bandTwo = digitColour(threeDigits.substr(1, 1));
-    const auto bandOne = digitColour(threeDigits.substr(0, 1));
-    if (!first || !second || !bandTwo || !bandOne)
+    const auto second = digitOfColour(MultiplierOptions[option].band.colour);
+    if (!first || !second)
         return std::nullopt;
-    const auto multiplier = optionOfColour(*bandTwo);
+    const Colour bandTwo = DigitColours.at(static_cast<std::size_t>(threeDigits[1] - '0')).colour;
+    const Colour bandOne = DigitColours.at(static_cast<std::size_t>(threeDigits[0] - '0')).colour;
+    const auto multiplier = optionOfColour(bandTwo);
     const auto tolerance =
         std::find_if(Tolerances.begin(), Tolerances.end(),
-                     [&](const Tolerance& t) { return t.colour.colour == *bandOne; });
+                     [&](const Tolerance& t) { return t.colour.colour == bandOne; });
     if (!multiplier || tolerance == Tolerances.end())
         return std::nullopt;
     std::string digits{static_cast<char>('0' + *first), static_cast<char>('0' + *second),
                        threeDigits[2]};
-    return BackwardReading{std::move(digits), *multiplier, tolerance->text};
+    return BackwardReading{std::move(digits), *multiplier,
+                           static_cast<std::size_t>(tolerance - Tolerances.begin())};
 }
 
-std::string standardValueLine(std::string_view threeDigits, std::size_t option)
+Text standardValueLine(std::string_view threeDigits, std::size_t option)
 {
-    std::string line = standardValueText(threeDigits);
+    Text line = standardValueText(threeDigits);
     const auto backward = readBackwards(threeDigits, option);
     if (!backward || !isStandardValue(backward->digits))
         return line;
@@ -108,13 +101,14 @@ std::string standardValueLine(std::string_view threeDigits, std::size_t option)
     if (hundredthsOfOhm(*threeDigitValue(backward->digits), backwardOption.exponent) ==
         hundredthsOfOhm(*threeDigitValue(threeDigits), MultiplierOptions.at(option).exponent))
         return line;
-    // Should it take two lines, the break falls before the backward value.
-    return fillIn(TINTAVEL_TR("%1 — à l'envers\u00A0: %2, %3\u00A0?"),
-                  {line, keptTogether(resultText(backward->digits, backwardOption).value_or("")),
-                   keptTogether(backward->tolerance)});
+    const Tolerance& tolerance = Tolerances.at(backward->tolerance);
+    return Text(Backwards,
+                {std::move(line),
+                 Text::unbroken(resultText(backward->digits, backwardOption).value_or(Text())),
+                 Text(Percent, {Text::verbatim(std::string(tolerance.percent))})});
 }
 
-std::string standardValueText(std::string_view threeDigits)
+Text standardValueText(std::string_view threeDigits)
 {
     const auto digits = threeDigitValue(threeDigits);
     if (!digits)
@@ -124,20 +118,17 @@ std::string standardValueText(std::string_view threeDigits)
     const bool inE24 = holds(E24, value);
     const bool inE96 = holds(E96, value);
     if (inE24 && inE96)
-        return TINTAVEL_TR("Valeur normalisée (E24, E96)");
+        return InE24AndE96;
     if (inE96)
-        return TINTAVEL_TR("Valeur normalisée (E96)");
+        return InE96;
     if (inE24)
-        return TINTAVEL_TR("Valeur normalisée (E24)");
+        return InE24;
 
-    // Below 100 there is nothing; above 976 nothing but 976.
+    // Every three digits from 100 up lie between two standard values.
     const auto below = nearest(value, std::less<>{});
     const auto above = nearest(value, std::greater<>{});
-    if (below && above)
-        return fillIn(TINTAVEL_TR("Valeur hors séries : %1 ou %2 ?"),
-                      {std::to_string(*below), std::to_string(*above)});
-    return fillIn(TINTAVEL_TR("Valeur hors séries : %1 ?"),
-                  {std::to_string(below ? *below : *above)});
+    return Text(Between, {Text::verbatim(std::to_string(below.value_or(value))),
+                          Text::verbatim(std::to_string(above.value_or(value)))});
 }
 
 } // namespace tintavel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -23,8 +25,9 @@ inline constexpr std::array<int, 96> E96{
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
 // What the three digits of a reading say about the series: which series hold them, or the
-// nearest standard values below and above when none does.
-std::string standardValueText(std::string_view threeDigits);
+// nearest standard values below and above when none does (past the last value of a
+// decade, the first of the next: 998 lies between 976 and 1000).
+Text standardValueText(std::string_view threeDigits);
 
 // Whether three digits form a value of E24 or E96.
 bool isStandardValue(std::string_view threeDigits);
@@ -35,13 +38,13 @@ bool isStandardValue(std::string_view threeDigits);
 // silver second digit, a multiplier or tolerance colour that does not exist).
 struct BackwardReading {
     std::string digits;
-    std::size_t option; // into MultiplierOptions
-    std::string_view tolerance;
+    std::size_t option;    // into MultiplierOptions
+    std::size_t tolerance; // into Tolerances
 };
 std::optional<BackwardReading> readBackwards(std::string_view threeDigits, std::size_t option);
 
 // The line once a result is shown: standardValueText, and a warning when the resistor,
 // read backwards, is another standard value, one a user could solder the wrong way round.
-std::string standardValueLine(std::string_view threeDigits, std::size_t option);
+Text standardValueLine(std::string_view threeDigits, std::size_t option);
 
 } // namespace tintavel

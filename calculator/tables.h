@@ -29,7 +29,7 @@ enum CodeDigit : std::size_t {
 struct DigitColourRow {
     std::string_view digitText;
     Colour colour;
-    std::string_view name;
+    Marked name;
 };
 
 inline constexpr std::array<DigitColourRow, 10> DigitColours{{
@@ -48,7 +48,9 @@ inline constexpr std::array<DigitColourRow, 10> DigitColours{{
 // A colour with the name the window gives it.
 struct NamedColour {
     Colour colour;
-    std::string_view name;
+    Marked name;
+
+    friend constexpr bool operator==(const NamedColour&, const NamedColour&) = default;
 };
 
 constexpr NamedColour codeColour(CodeDigit digit)
@@ -60,15 +62,6 @@ constexpr NamedColour codeColour(CodeDigit digit)
 inline constexpr NamedColour Silver{Colour::fromRgb(0xD8D8D8), TINTAVEL_TR("Argent")};
 inline constexpr NamedColour Gold{Colour::fromRgb(0xF5C725), TINTAVEL_TR("Or")};
 
-// Whole-text lookup: anything but "0" to "9" finds nothing.
-constexpr std::optional<Colour> digitColour(std::string_view digitText)
-{
-    for (const auto& row : DigitColours)
-        if (row.digitText == digitText)
-            return row.colour;
-    return std::nullopt;
-}
-
 // The digit a code colour stands for; nothing for any other colour.
 constexpr std::optional<std::size_t> digitOfColour(Colour colour)
 {
@@ -78,33 +71,21 @@ constexpr std::optional<std::size_t> digitOfColour(Colour colour)
     return std::nullopt;
 }
 
-// The name of a code or metallic colour; empty for any other.
-constexpr std::string_view colourName(Colour colour)
-{
-    for (const auto& row : DigitColours)
-        if (row.colour == colour)
-            return row.name;
-    for (const NamedColour& metal : {Silver, Gold})
-        if (metal.colour == colour)
-            return metal.name;
-    return {};
-}
-
 // What the multiplier band reads before any option has written its factor, and after a
 // digit has been pressed for it.
-inline constexpr std::string_view BareFactorText = TINTAVEL_TR("X");
+inline constexpr Marked BareFactorText = TINTAVEL_TR("X");
 
 // One row per option, in the order the options stand in their panel: every multiplier of a
 // 1 % resistor, silver (x 0.01) to blue (x 1M). Each caption names the decade of the first
 // digit, as the four classic ones do.
 struct MultiplierOption {
-    std::string_view caption;
+    Marked caption;
     NamedColour band;
-    std::string_view factorText;
+    Marked factorText;
     int exponent;       // the band multiplies the three digits by ten to this power
     int divisor;        // the value is divided by this before display
     bool shownBelow100; // whether an incomplete value (< 100) is still shown
-    std::string_view suffix;
+    Marked suffix;
 };
 
 // "Ohms" multiplies by one, so its factor reads "X 1" like the others read their factor.
@@ -153,18 +134,19 @@ constexpr std::optional<std::size_t> optionOfColour(Colour colour)
 // complete the colours a precision resistor's tolerance band may have.
 struct Tolerance {
     NamedColour colour;
-    std::string_view text;
+    Marked text;              // as the reminder writes it
+    std::string_view percent; // the number alone
 };
 
 inline constexpr std::array<Tolerance, 8> Tolerances{{
-    {Silver, TINTAVEL_TR("10%")},
-    {Gold, TINTAVEL_TR("5%")},
-    {codeColour(Red), TINTAVEL_TR("2%")},
-    {codeColour(Brown), TINTAVEL_TR("1%")},
-    {codeColour(Green), TINTAVEL_TR("0.5%")},
-    {codeColour(Blue), TINTAVEL_TR("0.25%")},
-    {codeColour(Violet), TINTAVEL_TR("0.1%")},
-    {codeColour(Grey), TINTAVEL_TR("0.05%")},
+    {Silver, TINTAVEL_TR("10%"), "10"},
+    {Gold, TINTAVEL_TR("5%"), "5"},
+    {codeColour(Red), TINTAVEL_TR("2%"), "2"},
+    {codeColour(Brown), TINTAVEL_TR("1%"), "1"},
+    {codeColour(Green), TINTAVEL_TR("0.5%"), "0.5"},
+    {codeColour(Blue), TINTAVEL_TR("0.25%"), "0.25"},
+    {codeColour(Violet), TINTAVEL_TR("0.1%"), "0.1"},
+    {codeColour(Grey), TINTAVEL_TR("0.05%"), "0.05"},
 }};
 
 // The tolerance band the drawing shows: brown, 1 %.
@@ -173,7 +155,7 @@ inline constexpr std::size_t DrawnTolerance = 3;
 // The temperature-coefficient legend on the sixth band, top to bottom.
 struct TemperatureCoefficient {
     NamedColour colour;
-    std::string_view text;
+    Marked text;
 };
 
 // As IEC 60062 gives them, in ppm/K.

@@ -1,7 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Marks a text the user sees, so that lupdate lists it for translators (lupdate runs with
-// -tr-function-alias QT_TR_NOOP+=TINTAVEL_TR, and takes the namespace, "tintavel", as the
-// context). French is the source language; the text is used as it stands.
-#define TINTAVEL_TR(text) text
+#include <string_view>
+
+namespace tintavel {
+
+// A text the user sees, as the sources write it: in French, the source language. The
+// window looks each one up in the context TranslationContext; untranslated, it reads as
+// it stands.
+struct Marked {
+    std::string_view french;
+
+    friend constexpr bool operator==(const Marked&, const Marked&) = default;
+};
+
+inline constexpr std::string_view TranslationContext = "tintavel";
+
+} // namespace tintavel
+
+// Marks a text for translators. lupdate reads the macro as QT_TR_NOOP, which takes its
+// context from the enclosing namespace: every marked text stands in namespace tintavel,
+// as a constant or a row of a table of type Marked (a declaration that begins with "std::"
+// would make lupdate file the text under "std"; the translatable_texts test says so).
+#define TINTAVEL_TR(text)                                                                          \
+    ::tintavel::Marked                                                                             \
+    {                                                                                              \
+        text                                                                                       \
+    }

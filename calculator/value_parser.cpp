@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "value_parser.h"
 
-#include "calculator.h"
-#include "messages.h"
+#include "result_text.h"
 #include "tables.h"
 #include "translatable.h"
 
@@ -11,15 +10,15 @@
 namespace tintavel {
 namespace {
 
-constexpr std::string_view Empty = TINTAVEL_TR("Tapez une valeur, par exemple 4k7 ou 4,7 kΩ.");
-constexpr std::string_view Unreadable =
+constexpr Marked Empty = TINTAVEL_TR("Tapez une valeur, par exemple 4k7 ou 4,7 kΩ.");
+constexpr Marked Unreadable =
     TINTAVEL_TR("« %1 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ).");
-constexpr std::string_view Negative = TINTAVEL_TR("« %1 » : valeur négative.");
-constexpr std::string_view Zero = TINTAVEL_TR("« %1 » : valeur nulle.");
-constexpr std::string_view OutOfRange = TINTAVEL_TR("« %1 » : hors de la plage 1 Ω à 999 MΩ.");
-constexpr std::string_view TwoUnits = TINTAVEL_TR("« %1 » : deux unités, une seule suffit.");
-constexpr std::string_view Milli = TINTAVEL_TR("« %1 » : écrivez M pour méga.");
-constexpr std::string_view Rounded = TINTAVEL_TR("« %1 » arrondi à %2.");
+constexpr Marked Negative = TINTAVEL_TR("« %1 » : valeur négative.");
+constexpr Marked Zero = TINTAVEL_TR("« %1 » : valeur nulle.");
+constexpr Marked OutOfRange = TINTAVEL_TR("« %1 » : hors de la plage 1 Ω à 999 MΩ.");
+constexpr Marked TwoUnits = TINTAVEL_TR("« %1 » : deux unités, une seule suffit.");
+constexpr Marked Milli = TINTAVEL_TR("« %1 » : écrivez M pour méga.");
+constexpr Marked Rounded = TINTAVEL_TR("« %1 » arrondi à %2.");
 
 // How much of what was typed a message quotes, in characters.
 constexpr std::size_t QuoteLimit = 24;
@@ -86,9 +85,9 @@ std::string quoted(std::string_view typed)
     return std::string(text);
 }
 
-Refusal refusal(std::string_view pattern, std::string_view typed)
+Refusal refusal(Marked pattern, std::string_view typed)
 {
-    return {fillIn(pattern, {quoted(typed)})};
+    return {Text(pattern, {Text::verbatim(quoted(typed))})};
 }
 
 bool isDigit(char c)
@@ -180,7 +179,7 @@ struct Decimal {
 
 struct Reading {
     std::optional<Decimal> number;
-    std::string_view problem; // a message pattern when there is no number
+    Marked problem; // a message pattern when there is no number
 };
 
 Reading read(std::string_view plain)
@@ -237,7 +236,7 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed)
 {
     const std::string plain = simplified(typed);
     if (plain.empty())
-        return Refusal{std::string(Empty)};
+        return Refusal{Empty};
     const Reading reading = read(plain);
     if (!reading.number)
         return refusal(reading.problem, typed);
@@ -274,13 +273,13 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed)
     return TypedValue{digits, static_cast<std::size_t>(exponent - lowest), rounded};
 }
 
-std::string roundingNote(std::string_view typed, const TypedValue& value)
+Text roundingNote(std::string_view typed, const TypedValue& value)
 {
     if (!value.rounded)
         return {};
-    return fillIn(
-        Rounded,
-        {quoted(typed), resultText(value.digits, MultiplierOptions.at(value.option)).value_or("")});
+    return Text(Rounded,
+                {Text::verbatim(quoted(typed)),
+                 resultText(value.digits, MultiplierOptions.at(value.option)).value_or(Text())});
 }
 
 } // namespace tintavel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,9 +17,9 @@ struct TypedValue {
     bool rounded;       // more than three significant digits were typed, not all zeros
 };
 
-// Why a typed text is no resistance, in French, quoting what was typed.
+// Why a typed text is no resistance, quoting what was typed.
 struct Refusal {
-    std::string message;
+    Text message;
 };
 
 // Reads a resistance as people write it: "4K7", "4k7", "470R", "4R99", "1M5", "10R0",
@@ -28,6 +30,6 @@ struct Refusal {
 std::variant<TypedValue, Refusal> parseValue(std::string_view typed);
 
 // What the value field says once a value has been applied: nothing, or that it was rounded.
-std::string roundingNote(std::string_view typed, const TypedValue& value);
+Text roundingNote(std::string_view typed, const TypedValue& value);
 
 } // namespace tintavel

@@ -3,6 +3,7 @@
 #include "calculator.h"
 #include "messages.h"
 #include "recording_display.h"
+#include "result_text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +32,14 @@ constexpr Colour Purple = Colour::fromRgb(0x800080);
 
 class CalculatorTest : public ::testing::Test {
 protected:
-    void selectBand(int band)
+    void enter(int band, std::size_t digit)
     {
-        switch (band) {
-        case 1: calc.Button1Click(); break;
-        case 2: calc.Button2Click(); break;
-        case 3: calc.Button3Click(); break;
-        default: calc.Button4Click(); break;
-        }
-    }
-    void enter(int band, const char* digit)
-    {
-        selectBand(band);
-        calc.ButtonClick(digit);
+        calc.armBand(band);
+        calc.pressDigit(digit);
     }
     // Enters each digit of `digits` on bands 1, 2, 3 in turn.
     void enterValue(const std::string& digits) { testing::enterBands(calc, digits); }
-    std::string result() const { return screen.caption(CaptionLabel::Label44); }
+    std::string result() const { return screen.caption(Caption::Result); }
 
     RecordingDisplay screen;
     Calculator calc{screen};
@@ -55,28 +47,28 @@ protected:
 
 TEST_F(CalculatorTest, TypicalUsePaintsBandsAndShowsKiloOhms)
 {
-    calc.Button1Click();
+    calc.armBand(1);
     EXPECT_EQ(screen.writes, 1) << "choosing a band arms its button and changes nothing else";
     EXPECT_EQ(screen.armedBand, 1);
-    calc.ButtonClick("4");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), Yellow);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");
+    calc.pressDigit(4);
+    EXPECT_EQ(screen.fill(Band::First), Yellow);
+    EXPECT_EQ(screen.caption(Caption::FirstDigit), "4");
     EXPECT_EQ(calc.state().ValueText, "4");
     EXPECT_EQ(result(), "4");
 
-    enter(2, "7");
-    EXPECT_EQ(screen.fill(BandShape::Anneau2), Purple);
+    enter(2, 7);
+    EXPECT_EQ(screen.fill(Band::Second), Purple);
     EXPECT_EQ(result(), "47");
-    enter(3, "0");
-    EXPECT_EQ(screen.fill(BandShape::Anneau3), Black);
+    enter(3, 0);
+    EXPECT_EQ(screen.fill(Band::Third), Black);
     EXPECT_EQ(result(), "470");
     EXPECT_FALSE(screen.optionsVisible);
 
-    calc.Button4Click();
+    calc.armBand(MultiplierBand);
     EXPECT_TRUE(screen.optionsVisible);
-    calc.RadioButton2Click();
-    EXPECT_EQ(screen.fill(BandShape::Anneau4), Maroon);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label39), "X 10");
+    calc.chooseMultiplier(FirstClassicOption + 1);
+    EXPECT_EQ(screen.fill(Band::Multiplier), Maroon);
+    EXPECT_EQ(screen.caption(Caption::Factor), "X 10");
     EXPECT_EQ(result(), "4.70 kOhms");
     EXPECT_FALSE(screen.optionsVisible);
     EXPECT_TRUE(screen.errors.empty());
@@ -105,7 +97,7 @@ TEST_P(OptionTable, PaintsWritesAndShows)
     const OptionCase& c = GetParam();
     const auto row =
         std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
-                     [&](const MultiplierOption& o) { return o.caption == c.caption; });
+                     [&](const MultiplierOption& o) { return o.caption.french == c.caption; });
     ASSERT_NE(row, MultiplierOptions.end());
     const char* const values[] = {"100", "470", "999", "47", ""};
     for (std::size_t v = 0; v < std::size(values); ++v) {
@@ -113,11 +105,11 @@ TEST_P(OptionTable, PaintsWritesAndShows)
         RecordingDisplay screen;
         Calculator calc{screen};
         testing::enterBands(calc, values[v]);
-        calc.Button4Click();
-        calc.chooseOption(static_cast<std::size_t>(row - MultiplierOptions.begin()));
-        EXPECT_EQ(screen.fill(BandShape::Anneau4).rgb(), c.colour);
-        EXPECT_EQ(screen.caption(CaptionLabel::Label39), c.factor);
-        EXPECT_EQ(screen.caption(CaptionLabel::Label44), c.results[v]);
+        calc.armBand(MultiplierBand);
+        calc.chooseMultiplier(static_cast<std::size_t>(row - MultiplierOptions.begin()));
+        EXPECT_EQ(screen.fill(Band::Multiplier).rgb(), c.colour);
+        EXPECT_EQ(screen.caption(Caption::Factor), c.factor);
+        EXPECT_EQ(screen.caption(Caption::Result), c.results[v]);
         EXPECT_EQ(screen.optionsVisible, std::string(c.results[v]).empty());
     }
 }
@@ -158,22 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The classic handlers act on the classic four, in their order.
-TEST_F(CalculatorTest, ClassicHandlersChooseTheClassicOptions)
-{
-    enterValue("470");
-    const std::pair<void (Calculator::*)(), const char*> handlers[] = {
-        {&Calculator::RadioButton1Click, "470.00 Ohms"},
-        {&Calculator::RadioButton2Click, "4.70 kOhms"},
-        {&Calculator::RadioButton3Click, "47.00 KOhms"},
-        {&Calculator::RadioButton4Click, "470.00 KOhms"},
-    };
-    for (const auto& [handler, expected] : handlers) {
-        (calc.*handler)();
-        EXPECT_EQ(result(), expected);
-    }
-}
-
 // Every colour the program paints, against the values of the design rather than the
 // tables the program draws them from, so that a slip in a table shows here.
 TEST(Colours, AreTheDesignedOnes)
@@ -184,7 +160,7 @@ TEST(Colours, AreTheDesignedOnes)
                                  "Vert", "Bleu",   "Violet", "Gris",   "Blanc"};
     for (std::size_t d = 0; d < 10; ++d) {
         EXPECT_EQ(DigitColours.at(d).colour.rgb(), digits[d]) << d;
-        EXPECT_EQ(DigitColours.at(d).name, names[d]) << d;
+        EXPECT_EQ(DigitColours.at(d).name.french, names[d]) << d;
         EXPECT_EQ(DigitColours.at(d).digitText, std::string(1, char('0' + d)));
     }
     EXPECT_EQ(Silver.colour.rgb(), 0xD8D8D8U);
@@ -197,7 +173,7 @@ TEST(Colours, AreTheDesignedOnes)
     ASSERT_EQ(Tolerances.size(), std::size(tolerances));
     for (std::size_t i = 0; i < Tolerances.size(); ++i) {
         EXPECT_EQ(Tolerances.at(i).colour.colour.rgb(), tolerances[i].first) << i;
-        EXPECT_EQ(Tolerances.at(i).text, tolerances[i].second) << i;
+        EXPECT_EQ(Tolerances.at(i).text.french, tolerances[i].second) << i;
     }
 
     // IEC 60062's temperature coefficients, in ppm/K.
@@ -207,61 +183,61 @@ TEST(Colours, AreTheDesignedOnes)
     ASSERT_EQ(TemperatureCoefficients.size(), std::size(coefficients));
     for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i) {
         EXPECT_EQ(TemperatureCoefficients.at(i).colour.colour.rgb(), coefficients[i].first) << i;
-        EXPECT_EQ(TemperatureCoefficients.at(i).text, coefficients[i].second) << i;
+        EXPECT_EQ(TemperatureCoefficients.at(i).text.french, coefficients[i].second) << i;
     }
 }
 
 TEST_F(CalculatorTest, ValueFollowsBandOrderNotClickOrder)
 {
-    enter(3, "2");
+    enter(3, 2);
     EXPECT_EQ(result(), "2");
-    enter(1, "4");
+    enter(1, 4);
     EXPECT_EQ(calc.state().ValueText, "42");
     EXPECT_EQ(result(), "42");
-    enter(2, "7");
+    enter(2, 7);
     EXPECT_EQ(calc.state().ValueText, "472");
     EXPECT_EQ(result(), "472");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label2), "7");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label3), "2");
+    EXPECT_EQ(screen.caption(Caption::FirstDigit), "4");
+    EXPECT_EQ(screen.caption(Caption::SecondDigit), "7");
+    EXPECT_EQ(screen.caption(Caption::ThirdDigit), "2");
 
-    calc.Button4Click();
-    calc.RadioButton2Click();
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(FirstClassicOption + 1);
     EXPECT_EQ(result(), "4.72 kOhms");
 }
 
 TEST_F(CalculatorTest, ZeroIsRefusedOnFirstBandOnly)
 {
-    enter(2, "3");
-    enter(1, "0");
+    enter(2, 3);
+    enter(1, 0);
     ASSERT_EQ(screen.errors.size(), 1U);
     EXPECT_EQ(screen.errors[0].caption, "Erreur !");
     EXPECT_EQ(screen.errors[0].text, "Selection du zéro impossible pour le 1er anneau.");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), BandBodyColour);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "");
+    EXPECT_EQ(screen.fill(Band::First), BandBodyColour);
+    EXPECT_EQ(screen.caption(Caption::FirstDigit), "");
     EXPECT_EQ(calc.state().BandChosen1, 0);
     EXPECT_EQ(calc.state().DigitText, "");
     EXPECT_EQ(calc.state().ValueText, "3");
     EXPECT_EQ(calc.state().DigitColour, Black);
     EXPECT_EQ(result(), "0") << "the refused digit is still echoed";
 
-    calc.ButtonClick("5");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), Green);
+    calc.pressDigit(5);
+    EXPECT_EQ(screen.fill(Band::First), Green);
     EXPECT_EQ(calc.state().ValueText, "53");
     EXPECT_EQ(calc.state().BandChosen1, 1);
 
-    enter(3, "0");
+    enter(3, 0);
     EXPECT_EQ(screen.errors.size(), 1U) << "zero is fine on the other bands";
     EXPECT_EQ(calc.state().ValueText, "530");
 }
 
 TEST_F(CalculatorTest, ChosenBandKeepsItsDigit)
 {
-    enter(1, "4");
-    enter(2, "7");
-    enter(1, "9");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), Yellow);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");
+    enter(1, 4);
+    enter(2, 7);
+    enter(1, 9);
+    EXPECT_EQ(screen.fill(Band::First), Yellow);
+    EXPECT_EQ(screen.caption(Caption::FirstDigit), "4");
     EXPECT_EQ(calc.state().ValueText, "47");
     EXPECT_EQ(result(), "9") << "only the echo shows the second digit";
     EXPECT_EQ(calc.state().DigitText, "9");
@@ -269,7 +245,7 @@ TEST_F(CalculatorTest, ChosenBandKeepsItsDigit)
 
 TEST_F(CalculatorTest, DigitWithNoBandOnlyEchoes)
 {
-    calc.ButtonClick("7");
+    calc.pressDigit(7);
     EXPECT_EQ(result(), "7");
     EXPECT_EQ(calc.state().DigitColour, Purple);
     EXPECT_EQ(screen.writes, 1);
@@ -279,23 +255,25 @@ TEST_F(CalculatorTest, DigitWithNoBandOnlyEchoes)
 TEST_F(CalculatorTest, DigitWithMultiplierBandResetsFactor)
 {
     enterValue("47");
-    calc.Button4Click();
-    calc.RadioButton3Click();
-    EXPECT_EQ(screen.caption(CaptionLabel::Label39), "X 100");
-    EXPECT_EQ(screen.fill(BandShape::Anneau4), Red);
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(FirstClassicOption + 2);
+    EXPECT_EQ(screen.caption(Caption::Factor), "X 100");
+    EXPECT_EQ(screen.fill(Band::Multiplier), Red);
     EXPECT_EQ(result(), "");
     EXPECT_TRUE(screen.optionsVisible);
 
-    calc.ButtonClick("5");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label39), "X");
-    EXPECT_EQ(screen.fill(BandShape::Anneau4), Red) << "the multiplier band keeps its colour";
+    calc.pressDigit(5);
+    EXPECT_EQ(screen.caption(Caption::Factor), "X");
+    EXPECT_EQ(screen.fill(Band::Multiplier), Red) << "the multiplier band keeps its colour";
     EXPECT_EQ(result(), "5");
     EXPECT_EQ(calc.state().ValueText, "47");
 }
 
+// Each digit paints its colour and hands the display that colour's name with it.
 struct PaintCase {
-    const char* digit;
+    std::size_t digit;
     Colour colour;
+    const char* name;
 };
 
 void PrintTo(const PaintCase& c, std::ostream* out)
@@ -308,27 +286,32 @@ class PaintTable : public CalculatorTest, public ::testing::WithParamInterface<P
 TEST_P(PaintTable, DigitPaintsItsColour)
 {
     enter(2, GetParam().digit);
-    EXPECT_EQ(screen.fill(BandShape::Anneau2), GetParam().colour);
+    EXPECT_EQ(screen.fill(Band::Second), GetParam().colour);
+    EXPECT_EQ(screen.colourName(Band::Second), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, PaintTable,
-                         ::testing::Values(PaintCase{"0", Black},
-                                           PaintCase{"3", Colour::fromRgb(0xFF8000)},
-                                           PaintCase{"6", Colour::fromRgb(0x000080)},
-                                           PaintCase{"8", Colour::fromRgb(0x808080)},
-                                           PaintCase{"9", Colour::fromRgb(0xFFFFFF)}),
+                         ::testing::Values(PaintCase{0, Black, "Noir"},
+                                           PaintCase{3, Colour::fromRgb(0xFF8000), "Orange"},
+                                           PaintCase{6, Colour::fromRgb(0x000080), "Bleu"},
+                                           PaintCase{8, Colour::fromRgb(0x808080), "Gris"},
+                                           PaintCase{9, Colour::fromRgb(0xFFFFFF), "Blanc"}),
                          [](const ::testing::TestParamInfo<PaintCase>& info) {
-                             return std::string("digit") + info.param.digit;
+                             return "digit" + std::to_string(info.param.digit);
                          });
 
-TEST_F(CalculatorTest, CaptionThatIsNoDigitPaintsNothing)
+// Only the ten digits and the four bands exist: anything else changes nothing.
+TEST_F(CalculatorTest, OutOfRangeChangesNothing)
 {
-    enter(1, "4");
-    enter(2, "");
-    enter(2, "x");
-    EXPECT_EQ(calc.state().BandChosen2, 0);
+    enter(1, 4);
+    const int writes = screen.writes;
+    calc.pressDigit(10);
+    calc.armBand(0);
+    calc.armBand(5);
+    calc.chooseMultiplier(MultiplierOptions.size());
+    EXPECT_EQ(screen.writes, writes);
+    EXPECT_EQ(calc.state().SelectedBand, 1);
     EXPECT_EQ(calc.state().ValueText, "4");
-    EXPECT_EQ(screen.fill(BandShape::Anneau2), BandBodyColour);
 }
 
 TEST_F(CalculatorTest, ResultKeepsAPointUnderAFrenchLocale)
@@ -345,11 +328,12 @@ TEST_F(CalculatorTest, ResultKeepsAPointUnderAFrenchLocale)
     EXPECT_STREQ(probe, "4,70") << "the locale should write a comma, or this test proves nothing";
 
     enterValue("471");
-    calc.Button4Click();
-    calc.RadioButton2Click();
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(FirstClassicOption + 1);
     EXPECT_EQ(result(), "4.71 kOhms");
-    EXPECT_EQ(resultText("105", MultiplierOptions[FirstClassicOption + 1]), "1.05 kOhms");
-    EXPECT_EQ(resultText("999", MultiplierOptions[FirstClassicOption + 2]), "99.90 KOhms");
+    EXPECT_EQ(resultText("105", MultiplierOptions[FirstClassicOption + 1])->french(), "1.05 kOhms");
+    EXPECT_EQ(resultText("999", MultiplierOptions[FirstClassicOption + 2])->french(),
+              "99.90 KOhms");
     std::setlocale(LC_ALL, "C");
 }
 

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "qt_test_support.h"
+#include "theme.h"
 
 #include <QAbstractButton>
 #include <QLabel>

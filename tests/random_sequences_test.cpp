@@ -22,10 +22,9 @@
 namespace tintavel {
 namespace {
 
-constexpr std::array<BandShape, 3> Bands{BandShape::Anneau1, BandShape::Anneau2,
-                                         BandShape::Anneau3};
-constexpr std::array<CaptionLabel, 3> BandLabels{CaptionLabel::Label1, CaptionLabel::Label2,
-                                                 CaptionLabel::Label3};
+constexpr std::array<Band, 3> Bands{Band::First, Band::Second, Band::Third};
+constexpr std::array<Caption, 3> BandLabels{Caption::FirstDigit, Caption::SecondDigit,
+                                            Caption::ThirdDigit};
 
 // The result worked out another way: the resistance in ohms, then shown in the option's
 // unit with iostreams under the classic locale.
@@ -57,10 +56,10 @@ bool readsBackwardsAsAnotherStandardValue(const testing::RecordingDisplay& scree
         const auto at = std::find(codes.begin(), codes.end(), colour.rgb());
         return at == codes.end() ? -1 : int(at - codes.begin());
     };
-    const int d1 = digitOf(screen.fill(BandShape::Anneau1));
-    const int d2 = digitOf(screen.fill(BandShape::Anneau2));
-    const int d3 = digitOf(screen.fill(BandShape::Anneau3));
-    const int d4 = digitOf(screen.fill(BandShape::Anneau4));
+    const int d1 = digitOf(screen.fill(Band::First));
+    const int d2 = digitOf(screen.fill(Band::Second));
+    const int d3 = digitOf(screen.fill(Band::Third));
+    const int d4 = digitOf(screen.fill(Band::Multiplier));
     const bool tolerance = d1 == 1 || d1 == 2 || d1 == 5 || d1 == 6 || d1 == 7 || d1 == 8;
     if (d4 < 0 || d2 > 6 || !tolerance)
         return false;
@@ -129,13 +128,13 @@ void runSequence(std::uint32_t seed, int clicks)
             // field's message: the invariants hold again from the reading it leaves.
             const std::string typed = randomValue(random);
             const testing::RecordingDisplay before = screen;
-            calc.typeValue(typed);
+            calc.applyTypedValue(typed);
             const auto parsed = parseValue(typed);
             if (const auto* value = std::get_if<TypedValue>(&parsed)) {
                 ASSERT_EQ(calc.state().ValueText, value->digits) << typed;
-                ASSERT_EQ(screen.fill(BandShape::Anneau4),
+                ASSERT_EQ(screen.fill(Band::Multiplier),
                           MultiplierOptions[value->option].band.colour);
-                ASSERT_EQ(screen.caption(CaptionLabel::Label44),
+                ASSERT_EQ(screen.caption(Caption::Result),
                           expectedResult(value->digits, value->option).value_or("?"));
                 ASSERT_EQ(screen.selectedOption, value->option);
                 chosen = {};
@@ -143,21 +142,20 @@ void runSequence(std::uint32_t seed, int clicks)
                 panelExpected = false;
             } else {
                 ASSERT_EQ(screen.writes, before.writes + 1) << typed;
-                ASSERT_EQ(screen.fills, before.fills);
+                ASSERT_EQ(screen.paints, before.paints);
             }
         } else if (action < 4) {
-            (calc.*std::array{&Calculator::Button1Click, &Calculator::Button2Click,
-                              &Calculator::Button3Click, &Calculator::Button4Click}[action])();
+            calc.armBand(action + 1);
             if (action == 3)
                 panelExpected = true;
         } else if (action < 14) {
-            const std::string digit(1, static_cast<char>('0' + action - 4));
-            if (calc.state().SelectedBand == 1 && digit == "0")
+            const auto digit = static_cast<std::size_t>(action - 4);
+            if (calc.state().SelectedBand == 1 && digit == 0)
                 ++errorsExpected;
-            calc.ButtonClick(digit);
+            calc.pressDigit(digit);
         } else {
             option = static_cast<std::size_t>(action - 14);
-            calc.chooseOption(*option);
+            calc.chooseMultiplier(*option);
         }
 
         const CalculatorState& state = calc.state();
@@ -176,10 +174,11 @@ void runSequence(std::uint32_t seed, int clicks)
             ASSERT_EQ(now, *chosen[band]) << "band " << band + 1 << " changed after being chosen";
             const std::string digit = screen.caption(BandLabels[band]);
             ASSERT_EQ(digit.size(), 1U);
-            ASSERT_EQ(screen.fill(Bands[band]), digitColour(digit));
+            ASSERT_EQ(screen.fill(Bands[band]),
+                      DigitColours.at(std::size_t(digit[0] - '0')).colour);
             inBandOrder += digit;
         }
-        ASSERT_NE(screen.caption(CaptionLabel::Label1), "0") << "zero entered band 1";
+        ASSERT_NE(screen.caption(Caption::FirstDigit), "0") << "zero entered band 1";
         ASSERT_EQ(state.ValueText, inBandOrder);
         ASSERT_LE(state.ValueText.size(), 3U);
         ASSERT_TRUE(isSubsequence(previousValue, state.ValueText)) << "the value lost a digit";
@@ -188,13 +187,13 @@ void runSequence(std::uint32_t seed, int clicks)
 
         if (option) {
             const auto expected = expectedResult(state.ValueText, *option);
-            ASSERT_EQ(screen.caption(CaptionLabel::Label44), expected.value_or(""));
-            ASSERT_EQ(screen.fill(BandShape::Anneau4), MultiplierOptions[*option].band.colour);
+            ASSERT_EQ(screen.caption(Caption::Result), expected.value_or(""));
+            ASSERT_EQ(screen.fill(Band::Multiplier), MultiplierOptions[*option].band.colour);
             if (expected)
                 panelExpected = false;
             if (expected && state.ValueText.size() == 3) {
                 const bool warns =
-                    screen.caption(CaptionLabel::lbl2).find("l'envers") != std::string::npos;
+                    screen.caption(Caption::SeriesLine).find("l'envers") != std::string::npos;
                 ASSERT_EQ(warns, readsBackwardsAsAnotherStandardValue(screen, *option))
                     << state.ValueText << " with option " << *option;
             }

@@ -5,7 +5,6 @@
 #include "display.h"
 #include "tables.h"
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,76 +12,82 @@
 
 namespace tintavel::testing {
 
-// A display that remembers every write, for tests of the core without a window.
+// A display that remembers every write, for tests of the core without a window. Texts are
+// kept as the core builds them and read back in French.
 class RecordingDisplay : public Display {
 public:
+    void paintBand(Band band, const NamedColour& colour) override
+    {
+        paints[band] = colour;
+        ++writes;
+    }
+    void setCaption(Caption caption, const Text& text) override
+    {
+        texts[caption] = text;
+        captions[caption] = text.french();
+        ++writes;
+    }
+    void showOptions(bool visible) override
+    {
+        optionsVisible = visible;
+        ++writes;
+    }
+    void showSelectedOption(std::size_t option) override
+    {
+        selectedOption = option;
+        ++writes;
+    }
+    void showArmedBand(int band) override
+    {
+        armedBand = band;
+        ++writes;
+    }
+    void showErrorBox(const Message& message) override
+    {
+        errors.push_back({std::string(message.caption.french), std::string(message.text.french)});
+        ++writes;
+    }
+
+    // What the screen would show now; a band never painted has its body colour.
+    Colour fill(Band band) const
+    {
+        const auto it = paints.find(band);
+        return it == paints.end() ? BandBodyColour : it->second.colour;
+    }
+    std::string colourName(Band band) const
+    {
+        const auto it = paints.find(band);
+        return it == paints.end() ? std::string() : std::string(it->second.name.french);
+    }
+    std::string caption(Caption caption) const
+    {
+        const auto it = captions.find(caption);
+        if (it != captions.end())
+            return it->second;
+        return caption == Caption::Factor ? std::string(BareFactorText.french) : "";
+    }
+
     struct ErrorBox {
         std::string caption;
         std::string text;
     };
 
-    void setBandFill(BandShape band, Colour colour) override
-    {
-        fills[band] = colour;
-        ++writes;
-    }
-    void setCaption(CaptionLabel label, std::string_view text) override
-    {
-        captions[label] = std::string(text);
-        ++writes;
-    }
-    void setOptionsPanelVisible(bool visible) override
-    {
-        optionsVisible = visible;
-        ++writes;
-    }
-    void setSelectedOption(std::size_t option) override
-    {
-        selectedOption = option;
-        ++writes;
-    }
-    void setArmedBand(int band) override
-    {
-        armedBand = band;
-        ++writes;
-    }
-    void showErrorBox(std::string_view caption, std::string_view text) override
-    {
-        errors.push_back({std::string(caption), std::string(text)});
-        ++writes;
-    }
-
-    // What the screen would show now; a band never painted has its body colour.
-    Colour fill(BandShape band) const
-    {
-        const auto it = fills.find(band);
-        return it == fills.end() ? BandBodyColour : it->second;
-    }
-    std::string caption(CaptionLabel label) const
-    {
-        const auto it = captions.find(label);
-        if (it != captions.end())
-            return it->second;
-        return label == CaptionLabel::Label39 ? std::string(BareFactorText) : "";
-    }
-
-    std::map<BandShape, Colour> fills;
-    std::map<CaptionLabel, std::string> captions;
+    std::map<Band, NamedColour> paints;
+    std::map<Caption, Text> texts;
+    std::map<Caption, std::string> captions;
     bool optionsVisible = false;
     std::optional<std::size_t> selectedOption;
-    int armedBand = 0;
+    int armedBand = NoBand;
     std::vector<ErrorBox> errors;
     int writes = 0;
 };
 
-// Clicks bands 1, 2, 3 in turn, each followed by its digit of `digits`.
+// Arms bands 1, 2, 3 in turn, each followed by its digit of `digits`.
 inline void enterBands(Calculator& calc, std::string_view digits)
 {
-    constexpr std::array bandButtons{&Calculator::Button1Click, &Calculator::Button2Click,
-                                     &Calculator::Button3Click};
-    for (std::size_t band = 0; band < digits.size() && band < bandButtons.size(); ++band) {
-        (calc.*bandButtons.at(band))();
-        calc.ButtonClick(digits.substr(band, 1));
+    for (std::size_t band = 0; band < digits.size() && band < 3; ++band) {
+        calc.armBand(static_cast<int>(band) + 1);
+        calc.pressDigit(static_cast<std::size_t>(digits[band] - '0'));
     }
 }
 

@@ -51,7 +51,7 @@ class StandardValueLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(StandardValueLine, SaysWhatTheSeriesHold)
 {
-    EXPECT_EQ(standardValueText(GetParam().digits), GetParam().line);
+    EXPECT_EQ(standardValueText(GetParam().digits).french(), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, StandardValueLine,
@@ -65,12 +65,16 @@ INSTANTIATE_TEST_SUITE_P(Readings, StandardValueLine,
                                            LineCase{"472", "Valeur hors séries : 470 ou 475 ?"},
                                            LineCase{"101", "Valeur hors séries : 100 ou 102 ?"},
                                            LineCase{"915", "Valeur hors séries : 910 ou 931 ?"},
-                                           LineCase{"977", "Valeur hors séries : 976 ?"},
-                                           LineCase{"999", "Valeur hors séries : 976 ?"},
-                                           LineCase{"47", ""}, LineCase{"", ""}),
+                                           // Past 976, the next decade's first value.
+                                           LineCase{"977", "Valeur hors séries : 976 ou 1000 ?"},
+                                           LineCase{"998", "Valeur hors séries : 976 ou 1000 ?"},
+                                           LineCase{"999", "Valeur hors séries : 976 ou 1000 ?"},
+                                           LineCase{"47", ""}, LineCase{"", ""},
+                                           LineCase{"-12", ""}, LineCase{"4k7", ""}),
                          [](const ::testing::TestParamInfo<LineCase>& info) {
                              const std::string digits = info.param.digits;
-                             return digits.empty() ? std::string("empty") : "v" + digits;
+                             return "row" + std::to_string(info.index) + "_" +
+                                    std::to_string(digits.size());
                          });
 
 // The drawn resistor read from its other end, once a result is shown: a warning only when
@@ -94,9 +98,10 @@ TEST_P(BackwardReadingLine, WarnsOnlyOfAnotherStandardValue)
     const BackwardCase& c = GetParam();
     const auto option =
         std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
-                     [&](const MultiplierOption& o) { return o.caption == c.option; });
+                     [&](const MultiplierOption& o) { return o.caption.french == c.option; });
     ASSERT_NE(option, MultiplierOptions.end());
-    EXPECT_EQ(standardValueLine(c.digits, std::size_t(option - MultiplierOptions.begin())), c.line);
+    EXPECT_EQ(standardValueLine(c.digits, std::size_t(option - MultiplierOptions.begin())).french(),
+              c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,18 +135,18 @@ TEST(StandardValueLine, FollowsTheBands)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    calc.Button3Click();
-    calc.ButtonClick("2");
-    calc.Button1Click();
-    calc.ButtonClick("4");
-    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
-    calc.Button2Click();
-    calc.ButtonClick("7");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur hors séries : 470 ou 475 ?");
+    calc.armBand(3);
+    calc.pressDigit(2);
+    calc.armBand(1);
+    calc.pressDigit(4);
+    EXPECT_EQ(screen.captions.count(Caption::SeriesLine), 0U);
+    calc.armBand(2);
+    calc.pressDigit(7);
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur hors séries : 470 ou 475 ?");
 
-    screen.captions.erase(CaptionLabel::lbl2);
-    calc.ButtonClick("5"); // band 2 is chosen already
-    EXPECT_EQ(screen.captions.count(CaptionLabel::lbl2), 0U);
+    screen.captions.erase(Caption::SeriesLine);
+    calc.pressDigit(5); // band 2 is chosen already
+    EXPECT_EQ(screen.captions.count(Caption::SeriesLine), 0U);
 }
 
 // A shown result rewrites the line with what the resistor reads backwards; an option that
@@ -151,13 +156,13 @@ TEST(StandardValueLine, ReadsBackwardsOnceAResultIsShown)
     testing::RecordingDisplay screen;
     Calculator calc{screen};
     testing::enterBands(calc, "100");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24, E96)");
-    calc.Button4Click();
-    calc.RadioButton2Click();
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2),
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24, E96)");
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(FirstClassicOption + 1);
+    EXPECT_EQ(screen.caption(Caption::SeriesLine),
               "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, 1\u00A0%\u00A0?");
-    calc.chooseOption(1); // gold
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24, E96)");
+    calc.chooseMultiplier(1); // gold
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24, E96)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // Every text the user can meet is marked for translation: lupdate, run over the sources,
 // lists each one. Run by e2e/translatable_texts.sh, which gives the list (TINTAVEL_TS).
 #include "form1.h"
+#include "language.h"
 #include "messages.h"
 #include "qt_test_support.h"
 #include "standard_values.h"
@@ -77,10 +78,8 @@ private slots:
             expectListed(translated(option.factorText), QStringLiteral("factor"));
         }
         for (const char* digits : {"100", "475", "470"})
-            expectListed(QString::fromStdString(standardValueText(digits)),
-                         QStringLiteral("standard-value line"));
+            expectListed(shown(standardValueText(digits)), QStringLiteral("standard-value line"));
         expectListed(QStringLiteral("Valeur hors séries : %1 ou %2 ?"), QStringLiteral("line"));
-        expectListed(QStringLiteral("Valeur hors séries : %1 ?"), QStringLiteral("line"));
     }
 };
 

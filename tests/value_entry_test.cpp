@@ -32,10 +32,11 @@ TEST_P(AcceptedForms, ReadAsBands)
 {
     const Accepted& c = GetParam();
     const auto parsed = parseValue(c.typed);
-    ASSERT_TRUE(std::holds_alternative<TypedValue>(parsed)) << std::get<Refusal>(parsed).message;
+    ASSERT_TRUE(std::holds_alternative<TypedValue>(parsed))
+        << std::get<Refusal>(parsed).message.french();
     const auto& value = std::get<TypedValue>(parsed);
     EXPECT_EQ(value.digits, c.digits);
-    EXPECT_EQ(MultiplierOptions.at(value.option).caption, c.option);
+    EXPECT_EQ(MultiplierOptions.at(value.option).caption.french, c.option);
     EXPECT_EQ(value.rounded, c.rounded);
 }
 
@@ -87,7 +88,7 @@ TEST_P(RefusedForms, SayWhy)
 {
     const auto parsed = parseValue(GetParam().typed);
     ASSERT_TRUE(std::holds_alternative<Refusal>(parsed));
-    EXPECT_EQ(std::get<Refusal>(parsed).message, GetParam().message);
+    EXPECT_EQ(std::get<Refusal>(parsed).message.french(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RoundingNote, SaysWhatTheValueBecame)
 {
     const auto value = std::get<TypedValue>(parseValue(" 9,934k "));
-    EXPECT_EQ(roundingNote(" 9,934k ", value), "« 9,934k » arrondi à 9.93 kOhms.");
-    EXPECT_EQ(roundingNote("4k7", std::get<TypedValue>(parseValue("4k7"))), "");
+    EXPECT_EQ(roundingNote(" 9,934k ", value).french(), "« 9,934k » arrondi à 9.93 kOhms.");
+    EXPECT_EQ(roundingNote("4k7", std::get<TypedValue>(parseValue("4k7"))).french(), "");
 }
 
 // Typing a value in the middle of a reading: every element is written anew, as after
@@ -134,39 +135,39 @@ TEST(TypedValue, ReplacesTheWholeReading)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    calc.Button2Click();
-    calc.ButtonClick("9");
-    calc.Button4Click();
-    calc.chooseOption(8);
+    calc.armBand(2);
+    calc.pressDigit(9);
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(8);
 
-    calc.typeValue("4k7");
+    calc.applyTypedValue("4k7");
     const CalculatorState& state = calc.state();
     EXPECT_EQ(state.ValueText, "470");
     EXPECT_EQ(state.BandChosen1 + state.BandChosen2 + state.BandChosen3, 3);
     EXPECT_EQ(state.SelectedBand, 4);
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Yellow].colour);
-    EXPECT_EQ(screen.fill(BandShape::Anneau2), DigitColours[Violet].colour);
-    EXPECT_EQ(screen.fill(BandShape::Anneau3), DigitColours[Black].colour);
-    EXPECT_EQ(screen.fill(BandShape::Anneau4), DigitColours[Brown].colour);
-    EXPECT_EQ(screen.caption(CaptionLabel::Label1), "4");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label2), "7");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label3), "0");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label39), "X 10");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label44), "4.70 kOhms");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2), "Valeur normalisée (E24)");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "");
+    EXPECT_EQ(screen.fill(Band::First), DigitColours[Yellow].colour);
+    EXPECT_EQ(screen.fill(Band::Second), DigitColours[Violet].colour);
+    EXPECT_EQ(screen.fill(Band::Third), DigitColours[Black].colour);
+    EXPECT_EQ(screen.fill(Band::Multiplier), DigitColours[Brown].colour);
+    EXPECT_EQ(screen.caption(Caption::FirstDigit), "4");
+    EXPECT_EQ(screen.caption(Caption::SecondDigit), "7");
+    EXPECT_EQ(screen.caption(Caption::ThirdDigit), "0");
+    EXPECT_EQ(screen.caption(Caption::Factor), "X 10");
+    EXPECT_EQ(screen.caption(Caption::Result), "4.70 kOhms");
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24)");
+    EXPECT_EQ(screen.caption(Caption::ValueMessage), "");
     EXPECT_FALSE(screen.optionsVisible);
     EXPECT_EQ(screen.selectedOption, FirstClassicOption + 1);
     EXPECT_TRUE(screen.errors.empty());
 
     // Afterwards the bands keep their colours, as chosen bands do; the next value
     // replaces them again.
-    calc.Button1Click();
-    calc.ButtonClick("2");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Yellow].colour);
-    calc.typeValue("1k");
-    EXPECT_EQ(screen.fill(BandShape::Anneau1), DigitColours[Brown].colour);
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl2),
+    calc.armBand(1);
+    calc.pressDigit(2);
+    EXPECT_EQ(screen.fill(Band::First), DigitColours[Yellow].colour);
+    calc.applyTypedValue("1k");
+    EXPECT_EQ(screen.fill(Band::First), DigitColours[Brown].colour);
+    EXPECT_EQ(screen.caption(Caption::SeriesLine),
               "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, "
               "1\u00A0%\u00A0?");
 }
@@ -175,18 +176,19 @@ TEST(TypedValue, RefusalChangesNothingButTheMessage)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    calc.Button1Click();
-    calc.ButtonClick("4");
-    calc.Button4Click();
+    calc.armBand(1);
+    calc.pressDigit(4);
+    calc.armBand(MultiplierBand);
     const testing::RecordingDisplay before = screen;
     const CalculatorState stateBefore = calc.state();
 
-    calc.typeValue("R47");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "« R47 » : hors de la plage 1 Ω à 999 MΩ.");
+    calc.applyTypedValue("R47");
+    EXPECT_EQ(screen.caption(Caption::ValueMessage), "« R47 » : hors de la plage 1 Ω à 999 MΩ.");
     EXPECT_EQ(screen.writes, before.writes + 1);
-    screen.captions.erase(CaptionLabel::lbl5);
+    screen.captions.erase(Caption::ValueMessage);
+    screen.texts.erase(Caption::ValueMessage);
     EXPECT_EQ(screen.captions, before.captions);
-    EXPECT_EQ(screen.fills, before.fills);
+    EXPECT_EQ(screen.paints, before.paints);
     EXPECT_EQ(screen.optionsVisible, before.optionsVisible);
     EXPECT_EQ(calc.state().ValueText, stateBefore.ValueText);
     EXPECT_EQ(calc.state().SelectedBand, stateBefore.SelectedBand);
@@ -196,9 +198,9 @@ TEST(TypedValue, RoundedValueSaysSo)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    calc.typeValue("9,934k");
-    EXPECT_EQ(screen.caption(CaptionLabel::Label44), "9.93 kOhms");
-    EXPECT_EQ(screen.caption(CaptionLabel::lbl5), "« 9,934k » arrondi à 9.93 kOhms.");
+    calc.applyTypedValue("9,934k");
+    EXPECT_EQ(screen.caption(Caption::Result), "9.93 kOhms");
+    EXPECT_EQ(screen.caption(Caption::ValueMessage), "« 9,934k » arrondi à 9.93 kOhms.");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "qt_test_support.h"
+#include "result_text.h"
 #include "standard_values.h"
 #include "tables.h"
 
@@ -119,8 +120,8 @@ private slots:
                 }
                 QVERIFY2(chosen[band].isEmpty() || chosen[band] == digit, where);
                 chosen[band] = digit;
-                const auto expected = digitColour(digit.toStdString());
-                QVERIFY2(expected && colour == QColor::fromRgb(expected->rgb()), where);
+                const Colour expected = DigitColours.at(std::size_t(digit.toInt())).colour;
+                QVERIFY2(digit.size() == 1 && colour == QColor::fromRgb(expected.rgb()), where);
                 inBandOrder += digit;
             }
             QVERIFY2(label("Label1") != QLatin1String("0"), where);
@@ -130,18 +131,21 @@ private slots:
             QVERIFY2(boxes.size() == zeroRefusals, where);
             // The line comes with the third band, and is rewritten by every shown result.
             if (value.size() == 3 && previousValue.size() == 2)
-                expectedLine = QString::fromStdString(standardValueText(value.toStdString()));
+                expectedLine =
+                    QString::fromStdString(standardValueText(value.toStdString()).french());
             previousValue = value;
 
             if (newOption) {
                 const auto index = static_cast<std::size_t>(options.indexOf(option));
                 const auto result = resultText(value.toStdString(), MultiplierOptions.at(index));
-                QVERIFY2(label("Label44") == QString::fromStdString(result.value_or("")), where);
+                QVERIFY2(label("Label44") ==
+                             QString::fromStdString(result.value_or(Text()).french()),
+                         where);
                 if (result)
                     panelExpected = false;
                 if (result && value.size() == 3)
-                    expectedLine =
-                        QString::fromStdString(standardValueLine(value.toStdString(), index));
+                    expectedLine = QString::fromStdString(
+                        standardValueLine(value.toStdString(), index).french());
             }
             QVERIFY2(label("lbl2") == expectedLine, where);
             QVERIFY2(panel->isVisible() == panelExpected, where);

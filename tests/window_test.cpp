@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on the offscreen platform, driven by QTest input.
+#include "accessibility.h"
 #include "controls.h"
 #include "form1.h"
 #include "layout.h"
@@ -204,8 +205,7 @@ private slots:
             const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
             QWidget* shape = find(qPrintable(name));
             const QPoint inside(2, std::max(2, 2 - row.y));
-            const QColor expected =
-                row.colour == NoColour ? QColor(Qt::white) : rgb(QRgb(row.colour));
+            const QColor expected = row.colour ? rgb(QRgb(row.colour->rgb())) : QColor(Qt::white);
             QVERIFY2(image.pixelColor(shape->mapTo(form.get(), inside)) == expected,
                      qPrintable(name));
             ++checked;

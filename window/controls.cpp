@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 
-#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,7 +11,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tintavel {
 namespace {
@@ -38,7 +36,7 @@ void drawBevel(QPainter& p, QRect& rect, BevelCut cut, int width, const QPalette
 
 } // namespace
 
-BevelPanel::BevelPanel(const Look& look, QWidget* parent) : QWidget(parent), look_(look)
+BevelPanel::BevelPanel(const BevelLook& look, QWidget* parent) : QWidget(parent), look_(look)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (look_.singleBorder) {
@@ -109,94 +107,6 @@ void BevelFrame::paintEvent(QPaintEvent*)
     QPainter p(this);
     QRect outer = rect();
     drawBevel(p, outer, BevelCut::Lowered, 1, palette());
-}
-
-namespace {
-
-QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return nullptr;
-    // The main window is a plain widget: present it as the window it is.
-    if (widget->isWindow() && className == QLatin1String("tintavel::TForm1"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String(Shape::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
-void installAccessibleRoles()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleControl);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-    hide();
-}
-
-void Announcer::announce(const QString& message)
-{
-    ++count_;
-    hide();
-    setAccessibleName(message);
-    show();
-    lower();
-}
-
-namespace {
-
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& colour)
-{
-    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-           0.0722 * linear(colour.blue());
-}
-
-} // namespace
-
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-bool isDark(const QColor& background)
-{
-    return contrastRatio(background, Qt::white) > contrastRatio(background, Qt::black);
-}
-
-QColor legibleInk(const QColor& ink, const QColor& background, double minimum)
-{
-    const QColor target = isDark(background) ? QColor(Qt::white) : QColor(Qt::black);
-    QColor mixed = ink;
-    for (int step = 1; step <= 20 && contrastRatio(mixed, background) < minimum; ++step) {
-        const double t = step / 20.0;
-        mixed = QColor::fromRgbF(float(ink.redF() + (target.redF() - ink.redF()) * t),
-                                 float(ink.greenF() + (target.greenF() - ink.greenF()) * t),
-                                 float(ink.blueF() + (target.blueF() - ink.blueF()) * t));
-    }
-    return mixed;
 }
 
 namespace {

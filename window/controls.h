@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout.h"
+
 #include <QColor>
 #include <QRadioButton>
 #include <QToolButton>
@@ -10,21 +12,12 @@ class QPlainTextEdit;
 
 namespace tintavel {
 
-enum class BevelCut { None, Raised, Lowered };
-
 // A flat container with an outer and an inner bevel, optionally framed by a one-pixel
 // border that lies outside its client area (children are placed and clipped inside it).
 class BevelPanel : public QWidget {
     Q_OBJECT
 public:
-    struct Look {
-        BevelCut outer = BevelCut::Raised;
-        BevelCut inner = BevelCut::None;
-        int bevelWidth = 1;
-        bool singleBorder = false;
-    };
-
-    explicit BevelPanel(const Look& look, QWidget* parent = nullptr);
+    explicit BevelPanel(const BevelLook& look, QWidget* parent = nullptr);
 
     // Where children go: the panel itself, or its inner client area when it has a border.
     QWidget* clientArea() { return client_ ? client_ : this; }
@@ -35,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Look look_;
+    BevelLook look_;
     QWidget* client_ = nullptr;
 };
 
@@ -97,37 +90,8 @@ private:
     QColor swatch_ = Qt::white;
 };
 
-// Tells screen readers a message once: an object in the Notification role, which a screen
-// reader speaks when it appears, shown anew with each message as its name. It draws nothing.
-class Announcer : public QWidget {
-    Q_OBJECT
-public:
-    explicit Announcer(QWidget* parent = nullptr);
-
-    void announce(const QString& message);
-    // The last message and how many there have been, for tests.
-    QString lastMessage() const { return accessibleName(); }
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-};
-
-// Contrast as WCAG 2 defines it: from 1 (the same colour) to 21 (black on white).
-double contrastRatio(const QColor& a, const QColor& b);
-
-// A dark background: light text reads better on it than dark text.
-bool isDark(const QColor& background);
-
-// `ink`, or, where it reads at less than `minimum` on `background`, the nearest colour
-// toward white (on a dark background) or black (on a light one) that reads at `minimum`.
-QColor legibleInk(const QColor& ink, const QColor& background, double minimum);
-
 // Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a
 // one-pixel document margin and every paragraph centred, the ones typed later included.
 void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font);
-
-// Lets screen readers present shapes as pictures and panels as groups.
-void installAccessibleRoles();
 
 } // namespace tintavel

@@ -9,7 +9,7 @@
 namespace tintavel {
 namespace {
 
-using Look = BevelPanel::Look;
+using Look = BevelLook;
 constexpr auto Raised = BevelCut::Raised;
 constexpr auto Lowered = BevelCut::Lowered;
 constexpr auto NoCut = BevelCut::None;
@@ -21,31 +21,24 @@ constexpr FontRole Sans16Bold{Face::SansSerif, 16, true};
 constexpr Look Sunken2{Lowered, Lowered, 2, false};
 constexpr Look Lead{Lowered, Raised, 1, false};
 
-constexpr std::int32_t rgb(Colour colour)
-{
-    return static_cast<std::int32_t>(colour.rgb());
-}
-
 // The window's own colours; the code colours come from their tables.
-constexpr std::int32_t SkyBlue = 0xA6CAF0;    // the background
-constexpr std::int32_t LeadSilver = 0xC0C0C0; // the resistor's leads
-constexpr std::int32_t MoneyGreen = 0xC0DCC0; // the temperature band
-constexpr std::int32_t ResultBlue = 0x0000FF; // the result's ink
-constexpr std::int32_t BandBody = rgb(BandBodyColour);
+constexpr Colour SkyBlue = Colour::fromRgb(0xA6CAF0);    // the background
+constexpr Colour LeadSilver = Colour::fromRgb(0xC0C0C0); // the resistor's leads
+constexpr Colour MoneyGreen = Colour::fromRgb(0xC0DCC0); // the temperature band
+constexpr Colour ResultBlue = Colour::fromRgb(0x0000FF); // the result's ink
 
 // The words that both a button and a band (or a panel and its title) bear.
-constexpr std::array<std::string_view, 4> BandWords{
-    TINTAVEL_TR("Anneau 1"), TINTAVEL_TR("Anneau 2"), TINTAVEL_TR("Anneau 3"),
-    TINTAVEL_TR("Multiplicateur")};
-constexpr std::string_view PaletteTitle = TINTAVEL_TR("Couleurs");
+constexpr std::array<Marked, 4> BandWords{TINTAVEL_TR("Anneau 1"), TINTAVEL_TR("Anneau 2"),
+                                          TINTAVEL_TR("Anneau 3"), TINTAVEL_TR("Multiplicateur")};
+constexpr Marked PaletteTitle = TINTAVEL_TR("Couleurs");
 
 // How screen readers name a swatch ("Jaune : 4", "Noir : 200 ppm") and a digit button.
-constexpr std::string_view SwatchName = TINTAVEL_TR("%1 : %2");
-constexpr std::string_view DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
-constexpr std::string_view OptionName = TINTAVEL_TR("%3 : %1, %2");
+constexpr Marked SwatchName = TINTAVEL_TR("%1 : %2");
+constexpr Marked DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
+constexpr Marked OptionName = TINTAVEL_TR("%3 : %1, %2");
 
 constexpr ControlRow panel(std::string_view name, int x, int y, int w, int h, Look look,
-                           std::int32_t colour, int tab, std::string_view accessible,
+                           std::optional<Colour> colour, int tab, Marked accessible,
                            bool hidden = false)
 {
     ControlRow row{Kind::Panel, name, {}, x, y, w, h};
@@ -58,7 +51,7 @@ constexpr ControlRow panel(std::string_view name, int x, int y, int w, int h, Lo
 }
 
 constexpr ControlRow shape(std::string_view name, std::string_view parent, int x, int y, int w,
-                           int h, std::int32_t fill, std::string_view accessible)
+                           int h, std::optional<Colour> fill, Marked accessible)
 {
     ControlRow row{Kind::Shape, name, parent, x, y, w, h};
     row.colour = fill;
@@ -68,19 +61,19 @@ constexpr ControlRow shape(std::string_view name, std::string_view parent, int x
 
 // A square of a colour that stands for something.
 constexpr ControlRow swatch(std::string_view name, std::string_view parent, int x, int y, int size,
-                            NamedColour colour, std::string_view meaning)
+                            NamedColour colour, Marked meaning)
 {
-    ControlRow row = shape(name, parent, x, y, size, size, rgb(colour.colour), SwatchName);
+    ControlRow row = shape(name, parent, x, y, size, size, colour.colour, SwatchName);
     row.colourName = colour.name;
     row.detail = meaning;
     return row;
 }
 
 // A band of the resistor the core paints, with the label over it.
-constexpr ControlRow band(std::string_view name, int x, BandShape which, CaptionLabel label,
-                          std::string_view accessible)
+constexpr ControlRow band(std::string_view name, int x, Band which, Caption label,
+                          Marked accessible)
 {
-    ControlRow row = shape(name, "Panel1", x, -1, 49, 150, BandBody, accessible);
+    ControlRow row = shape(name, "Panel1", x, -1, 49, 150, BandBodyColour, accessible);
     row.part = Part::Band;
     row.index = static_cast<std::size_t>(which);
     row.bandLabel = label;
@@ -88,7 +81,7 @@ constexpr ControlRow band(std::string_view name, int x, BandShape which, Caption
 }
 
 constexpr ControlRow label(std::string_view name, std::string_view parent, int x, int y, int w,
-                           int h, std::string_view text, FontRole font, Align align = Align::Centre)
+                           int h, Marked text, FontRole font, Align align = Align::Centre)
 {
     ControlRow row{Kind::Label, name, parent, x, y, w, h, text, font};
     row.align = align;
@@ -96,8 +89,8 @@ constexpr ControlRow label(std::string_view name, std::string_view parent, int x
 }
 
 // A label the core writes.
-constexpr ControlRow caption(std::string_view name, int x, int y, int w, int h,
-                             std::string_view text, FontRole font, CaptionLabel which)
+constexpr ControlRow caption(std::string_view name, int x, int y, int w, int h, Marked text,
+                             FontRole font, Caption which)
 {
     ControlRow row = label(name, "Panel7", x, y, w, h, text, font);
     row.part = Part::Caption;
@@ -129,12 +122,12 @@ constexpr ControlRow toleranceSwatch(std::string_view name, int x, int y, std::s
 
 constexpr ControlRow paletteSwatch(std::string_view name, int x, CodeDigit digit)
 {
-    return swatch(name, "Panel2", x, 27, 37, codeColour(digit), DigitColours.at(digit).digitText);
+    return swatch(name, "Panel2", x, 27, 37, codeColour(digit),
+                  Marked{DigitColours.at(digit).digitText});
 }
 
 constexpr ControlRow control(Kind kind, std::string_view name, std::string_view parent, int x,
-                             int y, int w, int h, std::string_view text, FontRole font = {},
-                             int tab = -1)
+                             int y, int w, int h, Marked text, FontRole font = {}, int tab = -1)
 {
     ControlRow row{Kind::Button, name, parent, x, y, w, h, text, font};
     row.kind = kind;
@@ -142,8 +135,7 @@ constexpr ControlRow control(Kind kind, std::string_view name, std::string_view 
     return row;
 }
 
-constexpr ControlRow bandButton(std::string_view name, int x, int w, std::string_view text,
-                                std::size_t band)
+constexpr ControlRow bandButton(std::string_view name, int x, int w, Marked text, std::size_t band)
 {
     ControlRow row =
         control(Kind::Button, name, "Panel7", x, 393, w, 31, text, {}, static_cast<int>(band) - 1);
@@ -155,7 +147,7 @@ constexpr ControlRow bandButton(std::string_view name, int x, int w, std::string
 constexpr ControlRow digitButton(std::string_view name, CodeDigit digit, int x)
 {
     ControlRow row = control(Kind::SpeedButton, name, "Panel2", x, 87, 36, 31,
-                             DigitColours.at(digit).digitText, Sans16Bold);
+                             Marked{DigitColours.at(digit).digitText}, Sans16Bold);
     row.part = Part::DigitButton;
     row.index = digit;
     row.accessible = DigitButtonName;
@@ -172,20 +164,19 @@ constexpr ControlRow option(std::string_view name, int x, int y, std::size_t ind
                              static_cast<int>(index));
     row.part = Part::Option;
     row.index = index;
-    row.colour = rgb(multiplier.band.colour);
+    row.colour = multiplier.band.colour;
     row.accessible = OptionName;
     row.colourName = multiplier.band.name;
     row.detail = multiplier.factorText;
     return row;
 }
 
-constexpr std::string_view Instructions =
-    TINTAVEL_TR("Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
-                "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
-                "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
-                "Enfin, cliquez sur le bouton \"Multiplicateur\" et \n"
-                "choisissez\n"
-                "le facteur de multiplication.");
+constexpr Marked Instructions = TINTAVEL_TR("Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
+                                            "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
+                                            "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
+                                            "Enfin, cliquez sur le bouton \"Multiplicateur\" et \n"
+                                            "choisissez\n"
+                                            "le facteur de multiplication.");
 
 constexpr ControlRow title()
 {
@@ -199,7 +190,7 @@ constexpr ControlRow title()
 constexpr ControlRow result()
 {
     ControlRow row =
-        caption("Label44", 568, 463, 248, 46, "", {Face::Arial, 32, true}, CaptionLabel::Label44);
+        caption("Label44", 568, 463, 248, 46, {}, {Face::Arial, 32, true}, Caption::Result);
     row.colour = ResultBlue;
     row.accessible = TINTAVEL_TR("Résultat");
     return row;
@@ -209,14 +200,14 @@ constexpr ControlRow result()
 constexpr ControlRow standardValueLine()
 {
     ControlRow row =
-        caption("lbl2", 555, 395, 276, 40, "", {Face::Window, 0, true}, CaptionLabel::lbl2);
+        caption("lbl2", 555, 395, 276, 40, {}, {Face::Window, 0, true}, Caption::SeriesLine);
     row.wordWrap = true;
     return row;
 }
 
 constexpr ControlRow resultFrame()
 {
-    ControlRow row = control(Kind::Bevel, "bvl1", "Panel7", 555, 440, 276, 86, "");
+    ControlRow row = control(Kind::Bevel, "bvl1", "Panel7", 555, 440, 276, 86, {});
     row.accessible = TINTAVEL_TR("Cadre du résultat");
     return row;
 }
@@ -236,7 +227,7 @@ constexpr ControlRow resetButton()
 {
     ControlRow row = control(Kind::SpeedButton, "RAZ1", "Panel7", 857, 450, 56, 56,
                              TINTAVEL_TR("RAZ"), {Face::Arial, 21, true});
-    row.colour = rgb(DigitColours[Red].colour);
+    row.colour = DigitColours[Red].colour;
     row.part = Part::Reset; // named with its keys once they are known
     return row;
 }
@@ -254,7 +245,7 @@ constexpr ControlRow valueField()
 
 constexpr ControlRow valueMessage()
 {
-    ControlRow row = caption("lbl5", 12, 96, 118, 120, "", {}, CaptionLabel::lbl5);
+    ControlRow row = caption("lbl5", 12, 96, 118, 120, {}, {}, Caption::ValueMessage);
     row.align = Align::Left;
     row.wordWrap = true;
     return row;
@@ -271,7 +262,7 @@ constexpr ControlRow background()
 constexpr ControlRow toleranceBand()
 {
     const Tolerance& onePercent = Tolerances[DrawnTolerance];
-    ControlRow row = shape("Anneau5", "Panel1", 390, -5, 49, 153, rgb(onePercent.colour.colour),
+    ControlRow row = shape("Anneau5", "Panel1", 390, -5, 49, 153, onePercent.colour.colour,
                            TINTAVEL_TR("Tolérance : %1, %2"));
     row.colourName = onePercent.colour.name;
     row.detail = onePercent.text;
@@ -283,24 +274,25 @@ constexpr std::array Layout{
     background(),
     panel("Panel4", 690, 303, 96, 11, Lead, LeadSilver, 3, TINTAVEL_TR("Patte droite")),
     panel("Panel3", 45, 308, 96, 11, Lead, LeadSilver, 2, TINTAVEL_TR("Patte gauche")),
-    panel("Panel1", 136, 231, 561, 153, {Raised, NoCut, 1, true}, NoColour, 0,
+    panel("Panel1", 136, 231, 561, 153, {Raised, NoCut, 1, true}, std::nullopt, 0,
           TINTAVEL_TR("Résistance")),
-    panel("Panel2", 136, 45, 561, 128, Sunken2, NoColour, 1, PaletteTitle),
-    panel("Panel5", 730, 45, 176, 200, Sunken2, NoColour, 4, TINTAVEL_TR("Rappel des tolérances")),
+    panel("Panel2", 136, 45, 561, 128, Sunken2, std::nullopt, 1, PaletteTitle),
+    panel("Panel5", 730, 45, 176, 200, Sunken2, std::nullopt, 4,
+          TINTAVEL_TR("Rappel des tolérances")),
     // The options of every multiplier: row by row, smallest first, with the classic four in
     // their designed places (the panel reaches over the memo, never over the resistor, the
     // band buttons, the result or "RAZ").
-    panel("Panel6", 183, 425, 366, 114, Sunken2, NoColour, 5, BandWords[3], true),
+    panel("Panel6", 183, 425, 366, 114, Sunken2, std::nullopt, 5, BandWords[3], true),
 
     // On the sky-blue background.
     title(),
-    caption("Label39", 420, 207, 86, 17, BareFactorText, Sans16Bold, CaptionLabel::Label39),
+    caption("Label39", 420, 207, 86, 17, BareFactorText, Sans16Bold, Caption::Factor),
     label("Label40", "Panel7", 525, 205, 61, 22, Tolerances[DrawnTolerance].text, Sans16Bold),
     label("Label41", "Panel7", 625, 207, 49, 17, TINTAVEL_TR("T°"), Sans16Bold),
     result(),
-    caption("Label1", 173, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label1),
-    caption("Label2", 259, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label2),
-    caption("Label3", 353, 206, 41, 25, "", Sans16Bold, CaptionLabel::Label3),
+    caption("Label1", 173, 206, 41, 25, {}, Sans16Bold, Caption::FirstDigit),
+    caption("Label2", 259, 206, 41, 25, {}, Sans16Bold, Caption::SecondDigit),
+    caption("Label3", 353, 206, 41, 25, {}, Sans16Bold, Caption::ThirdDigit),
     label("lbl1", "Panel7", 708, 356, 209, 21,
           TINTAVEL_TR("6eme bande = coefficient de température"), {}, Align::Left),
     resultFrame(),
@@ -316,10 +308,10 @@ constexpr std::array Layout{
     valueMessage(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
-    band("Anneau1", 30, BandShape::Anneau1, CaptionLabel::Label1, BandWords[0]),
-    band("Anneau2", 120, BandShape::Anneau2, CaptionLabel::Label2, BandWords[1]),
-    band("Anneau3", 210, BandShape::Anneau3, CaptionLabel::Label3, BandWords[2]),
-    band("Anneau4", 300, BandShape::Anneau4, CaptionLabel::Label39, BandWords[3]),
+    band("Anneau1", 30, Band::First, Caption::FirstDigit, BandWords[0]),
+    band("Anneau2", 120, Band::Second, Caption::SecondDigit, BandWords[1]),
+    band("Anneau3", 210, Band::Third, Caption::ThirdDigit, BandWords[2]),
+    band("Anneau4", 300, Band::Multiplier, Caption::Factor, BandWords[3]),
     toleranceBand(),
     shape("Anneau6", "Panel1", 465, -5, 86, 153, MoneyGreen,
           TINTAVEL_TR("Coefficient de température")),
@@ -425,8 +417,8 @@ constexpr bool eachOnce(Part part, std::size_t count, std::size_t first = 0)
 }
 
 // Each display element of the core, digit, band button and option has exactly one control.
-static_assert(eachOnce(Part::Band, BandShapeCount));
-static_assert(eachOnce(Part::Caption, CaptionLabelCount));
+static_assert(eachOnce(Part::Band, BandCount));
+static_assert(eachOnce(Part::Caption, CaptionCount));
 static_assert(eachOnce(Part::DigitButton, DigitColours.size()));
 static_assert(eachOnce(Part::BandButton, 4, 1));
 static_assert(eachOnce(Part::Option, MultiplierOptions.size()));

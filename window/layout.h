@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls.h"
+// The window, control by control, as data. Plain C++: no toolkit type appears here.
+
+#include "colour.h"
 #include "display.h"
 #include "tables.h"
 #include "translatable.h"
 
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace tintavel {
 
-// The window, control by control, as data: built in this order, so that where two
-// children of one parent overlap, the later row is drawn above.
+// Built in table order, so that where two children of one parent overlap, the later row
+// is drawn above.
 enum class Kind { Panel, Shape, Label, Button, SpeedButton, Option, Memo, Bevel, Edit };
 
 enum class Face {
@@ -31,6 +34,15 @@ struct FontRole {
 
 enum class Align { Centre, Left, Right };
 
+// A panel's frame: an outer and an inner bevel, and a one-pixel border outside both.
+enum class BevelCut { None, Raised, Lowered };
+struct BevelLook {
+    BevelCut outer = BevelCut::Raised;
+    BevelCut inner = BevelCut::None;
+    int bevelWidth = 1;
+    bool singleBorder = false;
+};
+
 // What a control is to the program beyond its looks: where the core writes, and which
 // clicks it routes. `index` says which one: the band or caption (as in display.h), the
 // digit, the band button (1 to 4) or the option (a row of MultiplierOptions).
@@ -46,19 +58,17 @@ enum class Part {
     ValueField,
 };
 
-inline constexpr std::int32_t NoColour = -1;
-
 struct ControlRow {
     Kind kind;
     std::string_view name;
     std::string_view parent; // empty: the window itself
     int x, y, width, height;
-    std::string_view text = {}; // edits: the hint shown while they are empty
+    Marked text = {}; // edits: the hint shown while they are empty
     FontRole font = {};
     // Fill of shapes and panels; ink of labels and speed buttons.
-    std::int32_t colour = NoColour;
+    std::optional<Colour> colour = {};
     Align align = Align::Centre;
-    BevelPanel::Look look = {};
+    BevelLook look = {};
     int tabOrder = -1;
     bool hidden = false;
     bool transparent = false; // labels: no background of their own
@@ -66,13 +76,13 @@ struct ControlRow {
     bool wordWrap = false;    // labels: wrap long text into lines
     Part part = Part::None;
     std::size_t index = 0;
-    CaptionLabel bandLabel = CaptionLabel::Label1; // bands: the label over them
+    Caption bandLabel = Caption::FirstDigit; // bands: the label over them
     // What screen readers call the control: a pattern where %1 is `colourName`, %2
     // `detail` and %3 the control's text; empty where the text says enough.
-    std::string_view accessible = {};
-    std::string_view colourName = {};
-    std::string_view detail = {};
-    std::string_view description = {}; // more for screen readers, read after the name
+    Marked accessible = {};
+    Marked colourName = {};
+    Marked detail = {};
+    Marked description = {}; // more for screen readers, read after the name
 };
 
 std::span<const ControlRow> formLayout();
@@ -86,21 +96,20 @@ inline constexpr FontRole WindowFont{Face::SansSerif, 11, false};
 
 // "Tintavel à 1%" and the credit; the desktop knows the program by its application title,
 // which the build gives (TINTAVEL_APPLICATION_TITLE).
-inline constexpr std::string_view WindowCaption =
+inline constexpr Marked WindowCaption =
     TINTAVEL_TR("Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/");
 
 // Text drawn on the window's own colours (the sky-blue background, the temperature band)
 // keeps the designed black whatever the desktop's theme, so that it reads on them.
-inline constexpr std::int32_t DesignedTextColour =
-    static_cast<std::int32_t>(DigitColours[Black].colour.rgb());
+inline constexpr Colour DesignedTextColour = DigitColours[Black].colour;
 
 // "RAZ" from the keyboard: what screen readers and the tooltip say of it, %1 the keys.
-inline constexpr std::string_view ResetName = TINTAVEL_TR("RAZ : recommencer (%1)");
-inline constexpr std::string_view ResetTip = TINTAVEL_TR("Recommencer un calcul (%1)");
+inline constexpr Marked ResetName = TINTAVEL_TR("RAZ : recommencer (%1)");
+inline constexpr Marked ResetTip = TINTAVEL_TR("Recommencer un calcul (%1)");
 
 // What a screen reader hears for a band once painted, and for the result once shown.
-inline constexpr std::string_view PaintedBandName = TINTAVEL_TR("%1 : %2, %3");
-inline constexpr std::string_view PaintedBandNameNoDigit = TINTAVEL_TR("%1 : %2");
-inline constexpr std::string_view ShownResultName = TINTAVEL_TR("%1 : %2");
+inline constexpr Marked PaintedBandName = TINTAVEL_TR("%1 : %2, %3");
+inline constexpr Marked PaintedBandNameNoDigit = TINTAVEL_TR("%1 : %2");
+inline constexpr Marked ShownResultName = TINTAVEL_TR("%1 : %2");
 
 } // namespace tintavel

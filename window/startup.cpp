@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "fonts.h"
 #include "form1.h"
 #include "handover.h"
+#include "language.h"
 #include "layout.h"
 #include "placement.h"
 #include "translatable.h"
@@ -45,7 +47,7 @@ struct HeldMessage {
 };
 QList<HeldMessage> heldMessages;
 
-constexpr const char* NoDisplay = TINTAVEL_TR(
+constexpr Marked NoDisplay = TINTAVEL_TR(
     "tintavel: impossible de se connecter à l'affichage graphique (cannot connect to a display)");
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -61,7 +63,8 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
             break;
         }
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
-    std::fprintf(stderr, "%s: %s\n", NoDisplay, reason.toLocal8Bit().constData());
+    // Without an application there is no catalogue yet: the words go as written.
+    std::fprintf(stderr, "%s: %s\n", NoDisplay.french.data(), reason.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -188,6 +191,7 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     heldMessages.clear();
 
     setUpApplication();
+    installTranslations();
     TForm1 form;
     placeOnScreen(form);
     form.show();

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_builder.h"
+
+#include "accessibility.h"
+#include "controls.h"
+#include "fonts.h"
+#include "language.h"
+#include "layout.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace tintavel {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(Colour colour)
+{
+    return QColor::fromRgb(static_cast<QRgb>(colour.rgb()));
+}
+
+bool hasOwnFont(const ControlRow& row)
+{
+    return row.font.face != Face::Window || row.font.pixels != 0 || row.font.bold;
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    // Captions sit at the top of their box, as the designed layout expects.
+    switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case Align::Centre: break;
+    }
+    return Qt::AlignHCenter | Qt::AlignTop;
+}
+
+void setInk(QWidget* widget, QPalette::ColorRole role, const std::optional<Colour>& colour)
+{
+    if (!colour)
+        return;
+    QPalette pal = widget->palette();
+    pal.setColor(role, toQColor(*colour));
+    widget->setPalette(pal);
+}
+
+QWidget* createControl(const ControlRow& row, QWidget* parent)
+{
+    const QString text = translated(row.text);
+    switch (row.kind) {
+    case Kind::Panel: {
+        auto* panel = new BevelPanel(row.look, parent);
+        if (row.colour) {
+            panel->setColour(toQColor(*row.colour));
+            setInk(panel, QPalette::WindowText, DesignedTextColour);
+        }
+        return panel;
+    }
+    case Kind::Shape: {
+        auto* shape = new Shape(parent);
+        if (row.colour)
+            shape->setFill(toQColor(*row.colour));
+        return shape;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(alignmentOf(row.align));
+        label->setAutoFillBackground(!row.transparent);
+        label->setWordWrap(row.wordWrap);
+        setInk(label, QPalette::WindowText, row.colour);
+        return label;
+    }
+    case Kind::Button: return new QPushButton(text, parent);
+    case Kind::SpeedButton: {
+        auto* button = new SpeedButton(parent);
+        button->setText(text);
+        setInk(button, QPalette::ButtonText, row.colour);
+        return button;
+    }
+    case Kind::Option: {
+        auto* option = new ColourOption(text, parent);
+        if (row.colour)
+            option->setSwatch(toQColor(*row.colour));
+        return option;
+    }
+    case Kind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        setUpMemo(*memo, text, fontFor(row.font));
+        return memo;
+    }
+    case Kind::Bevel: return new BevelFrame(parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setPlaceholderText(text);
+        return edit;
+    }
+    }
+    return nullptr;
+}
+
+QButtonGroup* buttonGroup(QObject* owner, bool exclusive)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(exclusive);
+    return group;
+}
+
+class Builder {
+public:
+    explicit Builder(QWidget& form) : form_(form)
+    {
+        controls_.digitButtons = buttonGroup(&form, false);
+        controls_.options = buttonGroup(&form, true);
+    }
+
+    FormControls build()
+    {
+        for (const ControlRow& row : formLayout()) {
+            QWidget* widget = createControl(row, parentFor(row));
+            widget->setObjectName(fromUtf8(row.name));
+            widget->setGeometry(row.x, row.y, row.width, row.height);
+            if (hasOwnFont(row) && row.kind != Kind::Memo)
+                widget->setFont(fontFor(row.font));
+            if (row.autoSize)
+                widget->adjustSize();
+            if (row.hidden)
+                widget->hide();
+            if (const QString name = accessibleName(row); !name.isEmpty())
+                widget->setAccessibleName(name);
+            if (!row.description.french.empty())
+                widget->setAccessibleDescription(translated(row.description));
+            adopt(row, widget);
+        }
+        orderKeyboard();
+        return std::move(controls_);
+    }
+
+private:
+    QWidget* parentFor(const ControlRow& row) const
+    {
+        if (row.parent.empty())
+            return &form_;
+        QWidget* parent =
+            form_.findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
+        auto* panel = qobject_cast<BevelPanel*>(parent);
+        if (!panel)
+            qFatal("layout: %s lies on %s, which is no panel built before it", row.name.data(),
+                   row.parent.data());
+        return panel->clientArea();
+    }
+
+    // Notes what the control is to the program: a display element, a button to wire.
+    void adopt(const ControlRow& row, QWidget* widget)
+    {
+        switch (row.part) {
+        case Part::None: break;
+        case Part::Background: controls_.background = widget; break;
+        case Part::Band:
+            controls_.bands.at(row.index) = qobject_cast<Shape*>(widget);
+            controls_.bandLabels.at(row.index) = row.bandLabel;
+            controls_.bandNames.at(row.index) = widget->accessibleName();
+            break;
+        case Part::Caption:
+            controls_.captions.at(row.index) = qobject_cast<QLabel*>(widget);
+            if (row.index == static_cast<std::size_t>(Caption::Result))
+                controls_.resultName = widget->accessibleName();
+            break;
+        case Part::DigitButton:
+            controls_.digitButtons->addButton(qobject_cast<QAbstractButton*>(widget),
+                                              int(row.index));
+            break;
+        case Part::BandButton:
+            // Pressed in while armed. In no button group: there, Tab would stop only at the
+            // armed one, as in a radio group.
+            controls_.bandButtons.at(row.index - 1) = qobject_cast<QAbstractButton*>(widget);
+            controls_.bandButtons.at(row.index - 1)->setCheckable(true);
+            break;
+        case Part::Option:
+            controls_.options->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+            controls_.optionsPanel =
+                form_.findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
+            break;
+        case Part::Reset:
+            controls_.reset = qobject_cast<QAbstractButton*>(widget);
+            controls_.resetInk = toQColor(row.colour.value_or(DesignedTextColour));
+            break;
+        case Part::ValueField: controls_.valueField = qobject_cast<QLineEdit*>(widget); break;
+        }
+        if (row.kind == Kind::Memo)
+            controls_.memo = qobject_cast<QPlainTextEdit*>(widget);
+    }
+
+    void orderKeyboard()
+    {
+        struct Stop {
+            int panelOrder;
+            int order;
+            QWidget* widget;
+        };
+        std::vector<Stop> stops;
+        const auto layout = formLayout();
+        for (const ControlRow& row : layout) {
+            if (row.tabOrder < 0 || row.parent.empty())
+                continue;
+            const auto panel = std::find_if(layout.begin(), layout.end(), [&](const ControlRow& p) {
+                return p.name == row.parent;
+            });
+            stops.push_back(
+                {panel->tabOrder, row.tabOrder, form_.findChild<QWidget*>(fromUtf8(row.name))});
+        }
+        std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+            return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
+        });
+        for (std::size_t i = 1; i < stops.size(); ++i)
+            QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+    }
+
+    QWidget& form_;
+    FormControls controls_;
+};
+
+} // namespace
+
+FormControls buildForm(QWidget& form)
+{
+    return Builder(form).build();
+}
+
+} // namespace tintavel

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "text.h"
+#include "translatable.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tintavel {
+
+// A marked text in the user's language: French, the language of the sources, until a
+// catalogue is installed.
+QString translated(Marked text);
+
+// A text of the core, translated part by part and filled in.
+QString shown(const Text& text);
+
+// The language whose catalogue serves these UI languages (most preferred first, as
+// "en-GB" or "fr_CA"), among those that have one: the first that is French, the language of
+// the sources, or has a catalogue. Empty for French, and where none has one.
+QString catalogueLanguage(const QStringList& uiLanguages, const QStringList& withCatalogue);
+
+// Installs the program's catalogue for the desktop's UI languages (and Qt's own, for the
+// text fields' menus, where the system has it). C and POSIX speak French. Returns the
+// language installed, empty for French.
+QString installTranslations();
+
+// Installs the program's catalogue of `language`; false when there is none.
+bool installCatalogue(const QString& language);
+
+} // namespace tintavel
