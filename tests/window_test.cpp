@@ -411,33 +411,63 @@ private slots:
         QCOMPARE(fill("Anneau4"), rgb(0xFFFF00));
     }
 
+    // The digit keys of the main row and the keypad, whatever the keyboard layout; events
+    // from this platform say nothing of a key's place, so the French main row is told by
+    // what it gives without Shift.
     void digitKeysActAsDigitButtons_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<QString>("echo");
-        QTest::newRow("main row") << int(Qt::Key_4) << Qt::KeyboardModifiers() << "4";
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("digit");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("US main row") << int(Qt::Key_4) << none << "4"
+                                     << "4";
+        QTest::newRow("French main row, Shift")
+            << int(Qt::Key_4) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "4"
+            << "4";
+        QTest::newRow("French main row, apostrophe") << int(Qt::Key_Apostrophe) << none << "'"
+                                                     << "4";
+        QTest::newRow("French main row, é") << int(Qt::Key_Eacute) << none << "é"
+                                            << "2";
+        QTest::newRow("French main row, à") << int(Qt::Key_Agrave) << none << "à"
+                                            << "0";
+        QTest::newRow("French main row, ç") << int(Qt::Key_Ccedilla) << none << "ç"
+                                            << "9";
         QTest::newRow("keypad") << int(Qt::Key_7) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                << "7"
                                 << "7";
         QTest::newRow("with Ctrl")
-            << int(Qt::Key_4) << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
-        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << "";
+            << int(Qt::Key_4) << Qt::KeyboardModifiers(Qt::ControlModifier) << ""
+            << "";
+        QTest::newRow("é with Alt")
+            << int(Qt::Key_Eacute) << Qt::KeyboardModifiers(Qt::AltModifier) << "é"
+            << "";
+        QTest::newRow("US quote, Shift")
+            << int(Qt::Key_QuoteDbl) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "\""
+            << "";
+        QTest::newRow("a letter") << int(Qt::Key_A) << none << "a"
+                                  << "";
     }
 
     void digitKeysActAsDigitButtons()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(QString, echo);
-        auto* band = find<QPushButton>("Button1");
+        QFETCH(QString, typed);
+        QFETCH(QString, digit);
+        auto* band = find<QPushButton>("Button2");
         band->setFocus();
         QTest::keyClick(band, Qt::Key_Space);
-        QCOMPARE(form->state().SelectedBand, 1);
-        QSignalSpy clicks(find<QAbstractButton>("SpeedButton5"), &QAbstractButton::clicked);
-        QTest::keyClick(band, Qt::Key(key), modifiers);
-        QCOMPARE(text("Label44"), echo);
-        QCOMPARE(text("Label1"), echo);
-        QCOMPARE(clicks.size(), echo == QLatin1String("4") ? 1 : 0);
+        QCOMPARE(form->state().SelectedBand, 2);
+        int clicks = 0;
+        for (QAbstractButton* button : form->findChildren<SpeedButton*>())
+            connect(button, &QAbstractButton::clicked, this,
+                    [&clicks, button, digit] { clicks += button->text() == digit ? 1 : 100; });
+        QTest::sendKeyEvent(QTest::Click, band, Qt::Key(key), typed, modifiers);
+        QCOMPARE(text("Label44"), digit);
+        QCOMPARE(text("Label2"), digit);
+        QCOMPARE(clicks, digit.isEmpty() ? 0 : 1);
     }
 
     // The warning that the resistor reads backwards as another standard value wraps within
@@ -528,6 +558,20 @@ private slots:
             QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(),
                      qPrintable(w->objectName()));
         }
+    }
+
+    // A line edit reports its caret to screen readers once, the first time it moves. Were
+    // that with the first focus, the report would come before the focus itself, and Orca
+    // would take the focus as moved already and say nothing of the field ("Valeur"). The
+    // first focus on the field, from "Anneau 1" backwards, moves no caret.
+    void firstFocusOnTheFieldMovesNoCaret()
+    {
+        auto* field = find<QLineEdit>("edt1");
+        QSignalSpy moves(field, &QLineEdit::cursorPositionChanged);
+        QCOMPARE(QApplication::focusWidget(), find("Button1"));
+        QTest::keyClick(find("Button1"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(moves.size(), 0);
     }
 
     void keyboardOrder()
@@ -650,10 +694,14 @@ private slots:
         QWidget* typing = find(qPrintable(editor));
         typing->setFocus();
         QTest::keyClicks(typing, "0123 abc");
+        // What a French keyboard's main row gives, with Shift and without.
+        QTest::sendKeyEvent(QTest::Click, typing, Qt::Key_Eacute, QStringLiteral("é"), {});
+        QTest::sendKeyEvent(QTest::Click, typing, Qt::Key_5, QStringLiteral("5"),
+                            Qt::ShiftModifier);
         const QString typed = editor == QLatin1String("mmo1")
                                   ? find<QPlainTextEdit>("mmo1")->toPlainText()
                                   : find<QLineEdit>("edt1")->text();
-        QVERIFY(typed.contains(QStringLiteral("0123 abc")));
+        QVERIFY2(typed.contains(QStringLiteral("0123 abcé5")), qPrintable(typed));
         QCOMPARE(text("Label44"), QStringLiteral("2"));
         QCOMPARE(fill("Anneau2"), rgb(0xFFF1CC));
         QCOMPARE(form->state().ValueText, std::string("2"));

@@ -105,6 +105,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case Kind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setPlaceholderText(text);
+        // A line edit reports its caret once, the first time it moves: unless that happens
+        // now, it comes with the first focus and before it, and Orca then takes the focus
+        // as moved already and says nothing of the field.
+        edit->setCursorPosition(0);
         return edit;
     }
     }
