@@ -18,12 +18,6 @@ inline constexpr std::string_view TranslationContext = "tintavel";
 
 } // namespace tintavel
 
-// Marks a text for translators. lupdate reads the macro as QT_TR_NOOP, which takes its
-// context from the enclosing namespace: every marked text stands in namespace tintavel,
-// as a constant or a row of a table of type Marked (a declaration that begins with "std::"
-// would make lupdate file the text under "std"; the translatable_texts test says so).
-#define TINTAVEL_TR(text)                                                                          \
-    ::tintavel::Marked                                                                             \
-    {                                                                                              \
-        text                                                                                       \
-    }
+// Marks a text for translators. lupdate reads the sources through tools/lupdate.sh, which
+// files every text so marked under TranslationContext, wherever it stands.
+#define TINTAVEL_TR(text) ::tintavel::Marked{text}

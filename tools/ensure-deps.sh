@@ -4,11 +4,11 @@
 # so that a second run costs nothing. Sourced by run.sh and test.sh.
 
 tintavel_build_packages=(
-    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev
+    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev qt6-l10n-tools
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream qt6-l10n-tools lintian man-db file
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream lintian man-db file x11-xkb-utils
 )
 
 tintavel_missing_packages() {

@@ -43,11 +43,21 @@ for page in "$share/man/man1/tintavel.1.gz" "$share/man/fr/man1/tintavel.1.gz"; 
     warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
+[ -s "$share/tintavel/translations/tintavel_en.qm" ] || fail "no English catalogue"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$share/doc/tintavel/copyright" || fail "no machine-readable copyright"
-echo "stripped, no run path, manual pages in English and French, copyright"
+echo "stripped, no run path, manual pages in English and French, copyright, English catalogue"
 
-"$program" 2>/dev/null &
+# The installed program finds its catalogue: English for an English desktop.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "$program" 2>/dev/null &
+pid=$!
+wid=$(window_of "$pid") || fail "the installed program shows no window in English"
+caption=$(xdotool getwindowname "$wid")
+[[ "$caption" == "Tintavel 1% - by the Tintavel team"* ]] || fail "English caption is '$caption'"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$program" 2>/dev/null &
 pid=$!
 wid=$(window_of "$pid") || fail "the installed program shows no window"
 caption=$(xdotool getwindowname "$wid")

@@ -1,0 +1,421 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>tintavel</name>
+    <message>
+        <source>Erreur !</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Selection du zéro impossible pour le 1er anneau.</source>
+        <translation>Zero cannot be chosen for the first band.</translation>
+    </message>
+    <message>
+        <source>Impossible de relancer le programme.</source>
+        <translation>The program could not be started again.</translation>
+    </message>
+    <message>
+        <source>Valeur normalisée (E24, E96)</source>
+        <translation>Standard value (E24, E96)</translation>
+    </message>
+    <message>
+        <source>Valeur normalisée (E96)</source>
+        <translation>Standard value (E96)</translation>
+    </message>
+    <message>
+        <source>Valeur normalisée (E24)</source>
+        <translation>Standard value (E24)</translation>
+    </message>
+    <message>
+        <source>Valeur hors séries : %1 ou %2 ?</source>
+        <translation>Not a standard value: %1 or %2?</translation>
+    </message>
+    <message>
+        <source>%1 — à l&apos;envers&#xa0;: %2, %3&#xa0;?</source>
+        <translation>%1 — read backwards: %2, %3?</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Marron</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Gris</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Blanc</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Argent</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Or</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X 1 Ohms</source>
+        <translation>X 1 Ohms</translation>
+    </message>
+    <message>
+        <source>X 0.01</source>
+        <translation>X 0.01</translation>
+    </message>
+    <message>
+        <source> Ohms</source>
+        <translation> Ohms</translation>
+    </message>
+    <message>
+        <source>X 10 Ohms</source>
+        <translation>X 10 Ohms</translation>
+    </message>
+    <message>
+        <source>X 0.1</source>
+        <translation>X 0.1</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohms</translation>
+    </message>
+    <message>
+        <source>X 1</source>
+        <translation>X 1</translation>
+    </message>
+    <message>
+        <source>X 1KOhms</source>
+        <translation>X 1KOhms</translation>
+    </message>
+    <message>
+        <source>X 10</source>
+        <translation>X 10</translation>
+    </message>
+    <message>
+        <source> kOhms</source>
+        <translation> kOhms</translation>
+    </message>
+    <message>
+        <source>X 10 KOhms</source>
+        <translation>X 10 KOhms</translation>
+    </message>
+    <message>
+        <source>X 100</source>
+        <translation>X 100</translation>
+    </message>
+    <message>
+        <source> KOhms</source>
+        <translation> KOhms</translation>
+    </message>
+    <message>
+        <source>X 100 KOhms</source>
+        <translation>X 100 KOhms</translation>
+    </message>
+    <message>
+        <source>X 1000</source>
+        <translation>X 1000</translation>
+    </message>
+    <message>
+        <source>X 1 MOhms</source>
+        <translation>X 1 MOhms</translation>
+    </message>
+    <message>
+        <source>X 10k</source>
+        <translation>X 10k</translation>
+    </message>
+    <message>
+        <source> MOhms</source>
+        <translation> MOhms</translation>
+    </message>
+    <message>
+        <source>X 10 MOhms</source>
+        <translation>X 10 MOhms</translation>
+    </message>
+    <message>
+        <source>X 100k</source>
+        <translation>X 100k</translation>
+    </message>
+    <message>
+        <source>X 100 MOhms</source>
+        <translation>X 100 MOhms</translation>
+    </message>
+    <message>
+        <source>X 1M</source>
+        <translation>X 1M</translation>
+    </message>
+    <message>
+        <source>10%</source>
+        <translation>10%</translation>
+    </message>
+    <message>
+        <source>5%</source>
+        <translation>5%</translation>
+    </message>
+    <message>
+        <source>2%</source>
+        <translation>2%</translation>
+    </message>
+    <message>
+        <source>1%</source>
+        <translation>1%</translation>
+    </message>
+    <message>
+        <source>0.5%</source>
+        <translation>0.5%</translation>
+    </message>
+    <message>
+        <source>0.25%</source>
+        <translation>0.25%</translation>
+    </message>
+    <message>
+        <source>0.1%</source>
+        <translation>0.1%</translation>
+    </message>
+    <message>
+        <source>0.05%</source>
+        <translation>0.05%</translation>
+    </message>
+    <message>
+        <source>250 ppm</source>
+        <translation>250 ppm</translation>
+    </message>
+    <message>
+        <source>100 ppm</source>
+        <translation>100 ppm</translation>
+    </message>
+    <message>
+        <source>50 ppm</source>
+        <translation>50 ppm</translation>
+    </message>
+    <message>
+        <source>25 ppm</source>
+        <translation>25 ppm</translation>
+    </message>
+    <message>
+        <source>15 ppm</source>
+        <translation>15 ppm</translation>
+    </message>
+    <message>
+        <source>10 ppm</source>
+        <translation>10 ppm</translation>
+    </message>
+    <message>
+        <source>5 ppm</source>
+        <translation>5 ppm</translation>
+    </message>
+    <message>
+        <source>Tapez une valeur, par exemple 4k7 ou 4,7 kΩ.</source>
+        <translation>Type a value, for example 4k7 or 4.7 kΩ.</translation>
+    </message>
+    <message>
+        <source>« %1 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ).</source>
+        <translation>“%1”: not a value (examples: 4k7, 470R, 4.7 kΩ).</translation>
+    </message>
+    <message>
+        <source>« %1 » : valeur négative.</source>
+        <translation>“%1”: the value is negative.</translation>
+    </message>
+    <message>
+        <source>« %1 » : valeur nulle.</source>
+        <translation>“%1”: the value is zero.</translation>
+    </message>
+    <message>
+        <source>« %1 » : hors de la plage 1 Ω à 999 MΩ.</source>
+        <translation>“%1”: outside the range 1 Ω to 999 MΩ.</translation>
+    </message>
+    <message>
+        <source>« %1 » : deux unités, une seule suffit.</source>
+        <translation>“%1”: two units, one is enough.</translation>
+    </message>
+    <message>
+        <source>« %1 » : écrivez M pour méga.</source>
+        <translation>“%1”: write M for mega.</translation>
+    </message>
+    <message>
+        <source>« %1 » arrondi à %2.</source>
+        <translation>“%1” rounded to %2.</translation>
+    </message>
+    <message>
+        <source>Anneau 1</source>
+        <translation>Band 1</translation>
+    </message>
+    <message>
+        <source>Anneau 2</source>
+        <translation>Band 2</translation>
+    </message>
+    <message>
+        <source>Anneau 3</source>
+        <translation>Band 3</translation>
+    </message>
+    <message>
+        <source>Multiplicateur</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Couleurs</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Chiffre %3 : %1</source>
+        <translation>Digit %3: %1</translation>
+    </message>
+    <message>
+        <source>%3 : %1, %2</source>
+        <translation>%3: %1, %2</translation>
+    </message>
+    <message>
+        <source>Cliquez sur le bouton &quot;Anneau1&quot; puis sur le bouton
+correspondant à la couleur &quot;0&quot;, &quot;1&quot;, &quot;2&quot;...
+Faites la même chose avec &quot;Anneau2&quot; et &quot;Anneau3&quot;
+Enfin, cliquez sur le bouton &quot;Multiplicateur&quot; et 
+choisissez
+le facteur de multiplication.</source>
+        <translation>Click the &quot;Band 1&quot; button, then the button
+of the colour &quot;0&quot;, &quot;1&quot;, &quot;2&quot;...
+Do the same with &quot;Band 2&quot; and &quot;Band 3&quot;
+Finally, click the &quot;Multiplier&quot; button and 
+choose
+the multiplication factor.</translation>
+    </message>
+    <message>
+        <source>Aide-mémoire Tintavel à 1% à 5 ou 6 bandes</source>
+        <translation>Tintavel reading aid for 1% resistors of 5 or 6 bands</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cadre du résultat</source>
+        <translation>Result frame</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>Au clavier : Tab va d&apos;un bouton à l&apos;autre, Espace appuie sur un anneau, puis les touches 0 à 9 donnent sa couleur à l&apos;anneau choisi. Ctrl+N recommence.</source>
+        <translation>From the keyboard: Tab goes from one button to the next, Space presses a band, then the keys 0 to 9 give the chosen band its colour. Ctrl+N starts again.</translation>
+    </message>
+    <message>
+        <source>RAZ</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>ex. 4k7, 470R</source>
+        <translation>e.g. 4k7, 470R</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Aide-mémoire</source>
+        <translation>Reading aid</translation>
+    </message>
+    <message>
+        <source>Tolérance : %1, %2</source>
+        <translation>Tolerance: %1, %2</translation>
+    </message>
+    <message>
+        <source>Patte droite</source>
+        <translation>Right lead</translation>
+    </message>
+    <message>
+        <source>Patte gauche</source>
+        <translation>Left lead</translation>
+    </message>
+    <message>
+        <source>Résistance</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>Rappel des tolérances</source>
+        <translation>Tolerance reminder</translation>
+    </message>
+    <message>
+        <source>T°</source>
+        <translation>T°</translation>
+    </message>
+    <message>
+        <source>6eme bande = coefficient de température</source>
+        <translation>6th band = temperature coefficient</translation>
+    </message>
+    <message>
+        <source>Valeur :</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Coefficient de température</source>
+        <translation>Temperature coefficient</translation>
+    </message>
+    <message>
+        <source>Rappel Tolérences</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>Couleur du 4e anneau</source>
+        <translation>Colour of the 4th band</translation>
+    </message>
+    <message>
+        <source>Tintavel à 1% - par l&apos;équipe Tintavel - https://tintavel.example/</source>
+        <translation>Tintavel 1% - by the Tintavel team - https://tintavel.example/</translation>
+    </message>
+    <message>
+        <source>RAZ : recommencer (%1)</source>
+        <translation>New: start again (%1)</translation>
+    </message>
+    <message>
+        <source>Recommencer un calcul (%1)</source>
+        <translation>Start a new reading (%1)</translation>
+    </message>
+    <message>
+        <source>%1 : %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>tintavel: impossible de se connecter à l&apos;affichage graphique (cannot connect to a display)</source>
+        <translation>tintavel: cannot connect to a display</translation>
+    </message>
+</context>
+</TS>
