@@ -3,14 +3,20 @@
 // A difference leaves the actual picture and a diff in the build folder; renewing the
 // pictures on purpose is tools/renew-golden.sh.
 #include "form1.h"
+#include "language.h"
 #include "layout.h"
 #include "qt_test_support.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcessEnvironment>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -22,6 +28,59 @@ namespace {
 QString goldenDir()
 {
     return QStringLiteral(TINTAVEL_GOLDEN_DIR);
+}
+
+// What the pictures depend on that a test cannot pin: Qt, and the font files. Recorded in
+// golden/PLATFORM with the pictures; on another platform they cannot hold.
+QString platformFingerprint()
+{
+    QStringList lines{QStringLiteral("Qt %1").arg(QString::fromLatin1(qVersion()))};
+    for (const char* font : {"liberation/LiberationSans-Regular.ttf",
+                             "liberation/LiberationSans-Bold.ttf", "dejavu/DejaVuSans.ttf"}) {
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/") + QLatin1String(font));
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            sha.addData(&file);
+        lines << QStringLiteral("%1 %2").arg(QLatin1String(font),
+                                             QString::fromLatin1(sha.result().toHex()));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// Where tools/renew-golden.sh has the pictures written instead of compared; empty when
+// comparing.
+QString renewalDir()
+{
+    return qEnvironmentVariable("TINTAVEL_RENEW_GOLDEN");
+}
+
+QString recordedFingerprint()
+{
+    QFile file(goldenDir() + QStringLiteral("/PLATFORM"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Everything else the pictures depend on is pinned before the application exists: the
+// platform, and no style, theme, scale, font or language setting from the environment;
+// fonts and their rendering come from the test's own fontconfig file.
+void pinEnvironment()
+{
+    const QStringList names = QProcessEnvironment::systemEnvironment().keys();
+    for (const QString& name : names)
+        if (name.startsWith(QLatin1String("QT_")) ||
+            name.startsWith(QLatin1String("FONTCONFIG_")) ||
+            name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
+            qunsetenv(name.toLocal8Bit().constData());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LANG", "C.UTF-8");
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(goldenDir() + QStringLiteral("/fonts.conf")));
+}
+
+// Then the style and its palette, whatever the desktop would have chosen.
+void pinLooks()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 // Where the differences lie: every differing pixel in red over a faded copy of the
@@ -50,9 +109,9 @@ void compareWithGolden(const QImage& grabbed, const QString& name)
 {
     const QImage actual = grabbed.convertToFormat(QImage::Format_RGB32);
     const QString goldenPath = goldenDir() + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (qEnvironmentVariableIsSet("TINTAVEL_RENEW_GOLDEN")) {
-        QVERIFY2(actual.save(goldenPath), qPrintable(goldenPath));
-        qInfo("renewed %s", qPrintable(goldenPath));
+    if (const QString renewed = renewalDir(); !renewed.isEmpty()) {
+        const QString path = renewed + QLatin1Char('/') + name + QStringLiteral(".png");
+        QVERIFY2(actual.save(path), qPrintable(path));
         return;
     }
     const QImage expected = QImage(goldenPath).convertToFormat(QImage::Format_RGB32);
@@ -131,7 +190,21 @@ private:
     }
 
 private slots:
-    void initTestCase() { watchdog = new tintavel::testing::ModalWatchdog(this); }
+    void initTestCase()
+    {
+        watchdog = new tintavel::testing::ModalWatchdog(this);
+        if (const QString renewed = renewalDir(); !renewed.isEmpty()) {
+            QFile record(renewed + QStringLiteral("/PLATFORM"));
+            QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            record.write(platformFingerprint().toUtf8());
+            return;
+        }
+        // Another Qt or other font files draw otherwise: the pictures say nothing there.
+        if (platformFingerprint() != recordedFingerprint())
+            QSKIP(qPrintable(QStringLiteral("the pictures were made on another platform:\n%1"
+                                            "this one is:\n%2")
+                                 .arg(recordedFingerprint(), platformFingerprint())));
+    }
     void init() { tintavel::testing::failOnWarnings(); }
     void cleanup() { QCOMPARE(tintavel::testing::leftoverWindows(), QStringList()); }
 
@@ -177,6 +250,29 @@ private slots:
         compareWithGolden(form.grab().toImage(), QString::fromLatin1(QTest::currentDataTag()));
     }
 
+    // The window in English, after the typical use and with the options open again: it
+    // fits as the French one does.
+    void english()
+    {
+        QTranslator* catalogue = installCatalogue(QStringLiteral("en"));
+        QVERIFY2(catalogue, "no English catalogue in the build");
+        {
+            TForm1 form(idleShell());
+            form.move(FormLeft, FormTop);
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            enter(form, "470");
+            click(form, "Button4");
+            click(form, "RadioButton2");
+            click(form, "Button4");
+            QApplication::processEvents();
+            compareWithGolden(form.grab().toImage(), QStringLiteral("english"));
+        }
+        QCoreApplication::removeTranslator(catalogue);
+        delete catalogue;
+    }
+
     // The box for zero on the first band, as it opens over the window.
     void errorBox()
     {
@@ -199,5 +295,13 @@ private slots:
     }
 };
 
-TINTAVEL_WIDGET_TEST_MAIN(GoldenTest)
+int main(int argc, char* argv[])
+{
+    pinEnvironment();
+    QApplication app(argc, argv);
+    pinLooks();
+    tintavel::setUpApplication();
+    GoldenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "golden_test.moc"

@@ -74,16 +74,16 @@ QString catalogueLanguage(const QStringList& uiLanguages, const QStringList& wit
     return {};
 }
 
-bool installCatalogue(const QString& language)
+QTranslator* installCatalogue(const QString& language)
 {
     auto* catalogue = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : catalogueFolders())
         if (catalogue->load(CatalogueStem + language, folder)) {
             QCoreApplication::installTranslator(catalogue);
-            return true;
+            return catalogue;
         }
     delete catalogue;
-    return false;
+    return nullptr;
 }
 
 QString installTranslations()

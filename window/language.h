@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace tintavel {
 
 // A marked text in the user's language: French, the language of the sources, until a
@@ -26,7 +28,8 @@ QString catalogueLanguage(const QStringList& uiLanguages, const QStringList& wit
 // language installed, empty for French.
 QString installTranslations();
 
-// Installs the program's catalogue of `language`; false when there is none.
-bool installCatalogue(const QString& language);
+// Installs the program's catalogue of `language` and returns it (the application owns it);
+// null when there is none.
+QTranslator* installCatalogue(const QString& language);
 
 } // namespace tintavel
