@@ -1,29 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the window's accessibility tree as a screen reader sees it over AT-SPI, after
-# painting band 1 yellow. Needs at-spi2-core, python3-pyatspi and dbus-x11 (Debian).
+# painting band 1 yellow. Needs at-spi2-core and python3-pyatspi (Debian).
 # Usage: tools/atspi-tree.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -z "${TINTAVEL_ATSPI_SESSION:-}" ]; then
-    export TINTAVEL_ATSPI_SESSION=1 TINTAVEL_E2E_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$0" "$@"
-fi
 source "$root/tests/e2e/x11_helpers.sh"
+ensure_xvfb "$@"
 build=${1:-$root/build}
+trap 'end_tagged' EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus=$!
-sleep 1
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/window/tintavel" &
+"${tagged[@]}" "$build/window/tintavel" 2>/dev/null &
 pid=$!
-trap 'kill $pid $bus 2>/dev/null || true' EXIT
 window_of "$pid" >/dev/null || fail "no window"
-click_at $BUTTON1_X $BUTTON1_Y
-click_at "$(digit_x 4)" $DIGIT_Y
-sleep 1
+click_control "$pid" "check box" "Anneau 1"
+click_control "$pid" "push button" "Chiffre 4"
+wait_name "$pid" image "Anneau 1 : Jaune, 4"
 
-/usr/bin/python3 - <<'PY'
+/usr/bin/python3 - "$pid" <<'PY'
+import sys
+
 import pyatspi
 
 def dump(node, depth=0):
@@ -32,6 +28,6 @@ def dump(node, depth=0):
         dump(child, depth + 1)
 
 for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name.startswith("Tintavel"):
+    if app is not None and app.get_process_id() == int(sys.argv[1]):
         dump(app)
 PY

@@ -8,19 +8,21 @@ source "$root/tests/e2e/x11_helpers.sh"
 ensure_xvfb "$@"
 build=${1:-$root/build}
 out=${2:-$root/docs/screenshot.png}
+trap 'end_tagged' EXIT
 
-"$build/window/tintavel" 2>/dev/null &
+"${tagged[@]}" "$build/window/tintavel" 2>/dev/null &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-window_of "$pid" >/dev/null || fail "no window"
-
-band_button_x=(193 283 373 463)
-for i in 0 1 2; do
-    click_at "${band_button_x[$i]}" $BUTTON1_Y
-    click_at "$(digit_x "$(echo 470 | cut -c$((i + 1)))")" $DIGIT_Y
+wid=$(window_of "$pid") || fail "no window"
+for band in 1 2 3; do
+    digit=$(echo 470 | cut -c"$band")
+    click_control "$pid" "check box" "Anneau $band"
+    click_control "$pid" "push button" "Chiffre $digit"
 done
-click_at "${band_button_x[3]}" $BUTTON1_Y
-click_at $((411 + 10 + 10)) $((440 + 25 + 10))
-sleep 0.5
-import -silent -window root -crop "944x545+$WIN_X+$WIN_Y" +repage "$out"
+click_control "$pid" "check box" "Multiplicateur"
+click_control "$pid" "radio button" "X 1KOhms"
+wait_name "$pid" label "Résultat : 4.70 kOhms"
+# The option's panel has closed once the result shows; the picture waits for the repaint.
+wait_pixel $(control_centre "$pid" image "Multiplicateur") "#800000"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+import -silent -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$out"
 echo "wrote $out"

@@ -9,8 +9,7 @@ ensure_xvfb "$@"
 build=$1
 id=$2
 scratch=$(mktemp -d)
-pid=""
-trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'end_tagged; rm -rf "$scratch"' EXIT
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/*.deb)
@@ -49,7 +48,7 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 echo "stripped, no run path, manual pages in English and French, copyright, English catalogue"
 
 # The installed program finds its catalogue: English for an English desktop.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "$program" 2>/dev/null &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "${tagged[@]}" "$program" 2>/dev/null &
 pid=$!
 wid=$(window_of "$pid") || fail "the installed program shows no window in English"
 caption=$(xdotool getwindowname "$wid")
@@ -57,7 +56,7 @@ caption=$(xdotool getwindowname "$wid")
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "$program" 2>/dev/null &
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "${tagged[@]}" "$program" 2>/dev/null &
 pid=$!
 wid=$(window_of "$pid") || fail "the installed program shows no window"
 caption=$(xdotool getwindowname "$wid")

@@ -22,11 +22,13 @@ expect_failed_reset() {
     box=$(error_box 150)
     [ -n "$box" ] || fail "no error box: $2"
     kill -0 "$old" 2>/dev/null || fail "the window went although the new copy did not come up: $2"
-    xdotool windowfocus --sync "$box" key Return
-    sleep 0.5
-    wait_pixel $BAND1_X $BAND1_Y "#FFFF00"
+    close_error_box "$box"
+    wait_name "$old" image "Anneau 1 : Jaune, 4"
+    wait_pixel $band "#FFFF00"
     kill -0 "$old" 2>/dev/null || fail "the window went after the box: $2"
 }
+
+ended() { ! kill -0 "$old" 2>/dev/null; }
 
 # Replaces the executable file under the running program by a script.
 replace_with() {
@@ -38,24 +40,24 @@ replace_with() {
 "${tagged[@]}" "$exe" -style windows -display "$DISPLAY" 2>>"$log" &
 old=$!
 window_of "$old" >/dev/null || fail "no window"
-click_at $BUTTON1_X $BUTTON1_Y
-click_at "$(digit_x 4)" $DIGIT_Y
-wait_pixel $BAND1_X $BAND1_Y "#FFFF00"
+band=$(control_centre "$old" image "Anneau 1")
+click_control "$old" "check box" "Anneau 1"
+click_control "$old" "push button" "Chiffre 4"
+wait_pixel $band "#FFFF00"
 command_line=$(tr '\0' ' ' <"/proc/$old/cmdline")
 
 # 1. The new copy exits at once (a broken upgrade): the box, the reading kept.
 replace_with "exit 0"
 started=$(date +%s%N)
-click_at $RAZ_X $RAZ_Y
+click_control "$old" "push button" "RAZ"
 expect_failed_reset "$old" "replacement that exits"
 echo "a copy that exits at once: box after $((($(date +%s%N) - started) / 1000000)) ms, reading kept"
 
 # 2. The new copy never answers: the box after ten seconds, and that copy is ended.
 replace_with "exec sleep 300"
 started=$(date +%s%N)
-click_at $RAZ_X $RAZ_Y
-sleep 8
-kill -0 "$old" 2>/dev/null || fail "the window went while the new copy was silent"
+click_control "$old" "push button" "RAZ"
+WAIT=80 until_true ended && fail "the window went while the new copy was silent"
 expect_failed_reset "$old" "replacement that never answers"
 waited=$((($(date +%s%N) - started) / 1000000))
 [ "$waited" -ge 9500 ] || fail "gave up after $waited ms, before ten seconds"
@@ -67,13 +69,13 @@ echo "a copy that never answers: box after $waited ms, the copy ended, reading k
 # 3. The real program again: the old window goes once the new one is up, and the new
 # one runs with the same command line.
 cp "$built" "$exe.new" && mv "$exe.new" "$exe"
-click_at $RAZ_X $RAZ_Y
-for _ in $(seq 100); do kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$old" 2>/dev/null && fail "the old window stayed after a good reset"
+click_control "$old" "push button" "RAZ"
+until_true ended || fail "the old window stayed after a good reset"
 new=$(tagged_instances "$exe")
 [ "$(echo "$new" | wc -l)" -eq 1 ] || fail "not one new copy: $new"
 window_of "$new" >/dev/null || fail "the new copy shows no window"
-wait_pixel $BAND1_X $BAND1_Y "#FFF1CC"
+wait_name "$new" image "Anneau 1"
+wait_pixel $band "#FFF1CC"
 [ "$(tr '\0' ' ' <"/proc/$new/cmdline")" = "$command_line" ] ||
     fail "the new copy runs '$(tr '\0' ' ' <"/proc/$new/cmdline")', not '$command_line'"
 echo "good reset: $old -> $new, command line '$command_line'"

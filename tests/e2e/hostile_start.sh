@@ -24,8 +24,8 @@ echo "standard error closed: window shown, descriptor 2 on /dev/null"
 pid=$!
 wid=$(window_of "$pid") || fail "no window"
 xdotool windowclose "$wid"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running after its window was destroyed"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+until_true ended || fail "still running after its window was destroyed"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status after its window was destroyed"

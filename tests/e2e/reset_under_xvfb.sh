@@ -19,27 +19,26 @@ caption=$(xdotool getwindowname "$wid")
 [[ "$caption" == "Tintavel à 1%"* ]] || fail "caption is '$caption'"
 [[ "$caption" != *"Tintavel a 1%"* ]] || fail "the application title leaked into the caption"
 
-wait_pixel $BAND1_X $BAND1_Y "#FFF1CC"
-click_at $BUTTON1_X $BUTTON1_Y
-click_at "$(digit_x 4)" $DIGIT_Y
-wait_pixel $BAND1_X $BAND1_Y "#FFFF00"
+band=$(control_centre "$old" image "Anneau 1")
+wait_pixel $band "#FFF1CC"
+click_control "$old" "check box" "Anneau 1"
+click_control "$old" "push button" "Chiffre 4"
+wait_name "$old" image "Anneau 1 : Jaune, 4"
+wait_pixel $band "#FFFF00"
 
-click_at $RAZ_X $RAZ_Y
-for _ in $(seq 100); do kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$old" 2>/dev/null && fail "the old instance is still running"
+click_control "$old" "push button" "RAZ"
+ended() { ! kill -0 "$old" 2>/dev/null; }
+until_true ended || fail "the old instance is still running"
 status=0
 wait "$old" || status=$?
 [ "$status" -eq 0 ] || fail "the old instance exited with status $status: $(cat "$log")"
 
 new=""
-for _ in $(seq 100); do
-    new=$(tagged_instances "$(readlink -f "$exe")")
-    [ -n "$new" ] && break
-    sleep 0.1
-done
-[ -n "$new" ] || fail "no new instance"
+one_new() { new=$(tagged_instances "$(readlink -f "$exe")") && [ -n "$new" ]; }
+until_true one_new || fail "no new instance"
 [ "$(echo "$new" | wc -l)" -eq 1 ] || fail "more than one new instance: $new"
 window_of "$new" >/dev/null || fail "the new instance shows no window"
-wait_pixel $BAND1_X $BAND1_Y "#FFF1CC"
+wait_name "$new" image "Anneau 1"
+wait_pixel $band "#FFF1CC"
 if grep -E "Sanitizer|runtime error" "$log"; then fail "sanitizer report"; fi
 echo "reset: old $old ended, new $new in the initial state"
