@@ -13,8 +13,10 @@ if [ -z "${TINTAVEL_E2E_XVFB:-}" ]; then
     tintavel_ensure_packages "${tintavel_build_packages[@]}" "${tintavel_test_packages[@]}" libbenchmark-dev
     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTINTAVEL_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build build-bench --parallel "$(nproc)" >/dev/null
+    # No D-Bus session for the timed starts, as the benchmark has always run them (the
+    # README's history compares like with like; see bench/README.md for a session's cost).
     export TINTAVEL_E2E_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" bash "$0" "$@"
 fi
 source "$root/tests/e2e/x11_helpers.sh"
 program="$root/build-bench/bench/tintavel_bench"
@@ -23,6 +25,10 @@ scratch=$(mktemp -d)
 trap 'end_tagged; rm -rf "$scratch"' EXIT
 log="$scratch/frames.log"
 export BENCH_FRAME_LOG=$log
+
+# Timed starts run as a desktop starts the program: with no screen reader, so with the
+# accessibility off (the tests turn it on to find controls by name).
+timed=(env "TINTAVEL_TEST_TAG=$TEST_TAG")
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -33,7 +39,7 @@ start_once() {
     : >"$log"
     local before
     before=$(date +%s%N)
-    BENCH_EXIT_AFTER_FRAME=1 "${tagged[@]}" "$1" 2>/dev/null
+    BENCH_EXIT_AFTER_FRAME=1 "${timed[@]}" "$1" 2>/dev/null
     read -r _ realtime since rss loaded shown complete <"$log"
     echo "$since $(((realtime - before) / 1000))e-3 $rss $loaded $shown $complete"
 }
@@ -51,14 +57,23 @@ for i in $(seq "$runs"); do
     echo "$p $b" >>"$scratch/pairs"
 done
 
-# Reset: from the click on "RAZ" to the new instance's first frame.
+# Reset: from the click on "RAZ" to the new instance's first frame. Where "RAZ" is, a screen
+# reader says, once, in a D-Bus session of its own; the window opens at the same place.
+# shellcheck disable=SC2016
+raz=$(BENCH_EXIT_AFTER_FRAME=0 dbus-run-session -- bash -c '
+    source "$1/tests/e2e/x11_helpers.sh"
+    "${tagged[@]}" "$2" 2>/dev/null &
+    window_of $! >/dev/null && control_centre $! "push button" "RAZ"
+    kill $!' _ "$root" "$program" 2>/dev/null | tail -n 1) || fail "RAZ not found"
+# (The accessibility services of that session write on its standard output too.)
 : >"$scratch/resets"
 for _ in $(seq "$runs"); do
     : >"$log"
-    BENCH_EXIT_AFTER_FRAME=0 "${tagged[@]}" "$program" 2>/dev/null &
+    BENCH_EXIT_AFTER_FRAME=0 "${timed[@]}" "$program" 2>/dev/null &
     old=$!
     for _ in $(seq 200); do [ -s "$log" ] && break; sleep 0.02; done
-    xdotool mousemove $((WIN_X + RAZ_X)) $((WIN_Y + RAZ_Y))
+    # shellcheck disable=SC2086
+    xdotool mousemove $raz
     sleep 0.2
     : >"$log"
     click=$(date +%s%N)

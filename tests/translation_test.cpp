@@ -130,12 +130,13 @@ private slots:
     // lupdate files every marked text under the context the window looks it up in.
     void oneContext()
     {
-        const QString context = QString::fromUtf8(TranslationContext.data(),
-                                                  qsizetype(TranslationContext.size()));
+        const QString context =
+            QString::fromUtf8(TranslationContext.data(), qsizetype(TranslationContext.size()));
         for (const Entry& entry : std::as_const(marked))
-            QVERIFY2(entry.context == context,
-                     qPrintable(QStringLiteral("\"%1\" filed under \"%2\"")
-                                    .arg(entry.source, entry.context)));
+            QVERIFY2(
+                entry.context == context,
+                qPrintable(
+                    QStringLiteral("\"%1\" filed under \"%2\"").arg(entry.source, entry.context)));
     }
 
     // The committed English catalogue translates every marked text, and nothing else, with
@@ -200,8 +201,8 @@ private slots:
         QVERIFY2(installCatalogue(QStringLiteral("en")), "no English catalogue in the build");
         QStringList frenchOnly;
         for (const QString& source : std::as_const(sources))
-            if (QCoreApplication::translate(TranslationContext.data(), source.toUtf8().constData()) !=
-                source)
+            if (QCoreApplication::translate(TranslationContext.data(),
+                                            source.toUtf8().constData()) != source)
                 frenchOnly << source;
         QVERIFY(frenchOnly.size() > 50);
 
@@ -224,15 +225,15 @@ private slots:
             click(form, "Button1");
             click(form, "SpeedButton1");
             seen << box.title << box.text;
-            for (const char* name : {"SpeedButton5", "Button2", "SpeedButton8", "Button3",
-                                     "SpeedButton1", "Button4"})
+            for (const char* name :
+                 {"SpeedButton5", "Button2", "SpeedButton8", "Button3", "SpeedButton1", "Button4"})
                 click(form, name);
             seen << everythingShown(form);
             click(form, "RadioButton2");
             seen << everythingShown(form);
             auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
-            for (const char* typed : {"1k", "9,934k", "4k8", "R47", "abc", "1m", "", "4k7 kΩ",
-                                      "0", "-1"}) {
+            for (const char* typed :
+                 {"1k", "9,934k", "4k8", "R47", "abc", "1m", "", "4k7 kΩ", "0", "-1"}) {
                 field->setText(QString::fromUtf8(typed));
                 QTest::keyClick(field, Qt::Key_Return);
                 seen << everythingShown(form);

@@ -8,6 +8,7 @@
 #include "qt_test_support.h"
 
 #include <QAccessible>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -379,6 +380,21 @@ private slots:
         QTest::mouseClick(megaOhm, Qt::LeftButton, {}, megaOhm->swatchRect().center());
         QVERIFY(megaOhm->isChecked());
         QCOMPARE(text("Label39"), QStringLiteral("X 10k"));
+    }
+
+    // Each option runs the handler bound to its name, which chooses the multiplier the
+    // option shows: its band colour and factor.
+    void everyOptionChoosesItsOwnMultiplier()
+    {
+        auto* group = find<QAbstractButton>("RadioButton1")->group();
+        QVERIFY(group);
+        for (QAbstractButton* option : group->buttons()) {
+            click("Button4");
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            const MultiplierOption& expected = MultiplierOptions.at(std::size_t(group->id(option)));
+            QCOMPARE(text("Label39"), QString::fromUtf8(expected.factorText.french.data()));
+            QCOMPARE(fill("Anneau4"), rgb(expected.band.colour.rgb()));
+        }
     }
 
     // Arrows walk the nine options in their order, smallest first; once one is selected,

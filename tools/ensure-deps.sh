@@ -8,7 +8,9 @@ tintavel_build_packages=(
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
-    googletest libgtest-dev locales xvfb xauth xdotool x11-utils imagemagick procps valgrind desktop-file-utils appstream lintian man-db file x11-xkb-utils
+    googletest libgtest-dev locales xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick procps
+    valgrind desktop-file-utils appstream lintian man-db file
+    dbus-daemon at-spi2-core python3-pyatspi
 )
 
 tintavel_missing_packages() {
