@@ -4,8 +4,11 @@
 #include "result_text.h"
 #include "tables.h"
 #include "translatable.h"
+#include "unicode.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace tintavel {
 namespace {
@@ -20,19 +23,26 @@ constexpr Marked TwoUnits = TINTAVEL_TR("« %1 » : deux unités, une seule suff
 constexpr Marked Milli = TINTAVEL_TR("« %1 » : écrivez M pour méga.");
 constexpr Marked Rounded = TINTAVEL_TR("« %1 » arrondi à %2.");
 
-// How much of what was typed a message quotes, in characters.
+constexpr Marked UnreadableCharacter = TINTAVEL_TR("« %1 » : caractère « %2 » illisible.");
+constexpr Marked InvalidByte =
+    TINTAVEL_TR("« %1 » : octet %2 illisible (ce n'est pas de l'UTF-8).");
+
+// How much of what was typed a message quotes: grapheme clusters, and bytes whatever they
+// hold.
 constexpr std::size_t QuoteLimit = 24;
+constexpr std::size_t QuoteBytes = 160;
+constexpr std::string_view Ellipsis = "…";
+// The quote stands apart from the sentence around it, whatever its direction
+// (FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE).
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
 
-// In the text the parser reads, the ohm sign (U+2126 or the Greek capital omega U+03A9)
-// becomes this byte, any kind of space a blank, U+2212 a minus, and any other character
-// beyond ASCII this one, which nothing accepts.
+// In the text the parser reads, the ohm sign becomes this byte, the plus-minus sign that
+// one, any kind of space a blank, U+2212 a minus, and any other character beyond ASCII the
+// last, which nothing accepts.
 constexpr char OhmSign = '\x01';
+constexpr char PlusMinus = '\x03';
 constexpr char Foreign = '\x02';
-
-bool isContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -44,45 +54,151 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// One byte per character: what the parser needs of UTF-8.
-std::string simplified(std::string_view typed)
+// A character as a message names it: itself where it shows on its own, its code where it
+// does not (controls, marks that would sit on the quote's punctuation).
+std::string named(char32_t codePoint)
 {
-    std::string plain;
-    for (std::size_t i = 0; i < typed.size();) {
-        const auto lead = static_cast<unsigned char>(typed[i]);
-        std::size_t length = 1;
-        while (i + length < typed.size() &&
-               isContinuation(static_cast<unsigned char>(typed[i + length])))
-            ++length;
-        const std::string_view character = typed.substr(i, length);
-        i += length;
-        if (lead < 0x80)
-            plain += static_cast<char>(lead == '\t' ? ' ' : lead);
-        else if (character == "\u2126" || character == "\u03A9")
-            plain += OhmSign;
-        else if (character == "\u00A0" || character == "\u202F" || character == "\u2009")
-            plain += ' ';
-        else if (character == "\u2212")
-            plain += '-';
-        else
-            plain += Foreign;
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string name;
+    if (unicode::isInvisible(codePoint) || unicode::isMark(codePoint) || codePoint == 0xFFFD) {
+        name = "U+";
+        int digits = codePoint > 0xFFFF ? 6 : 4;
+        while (digits-- > 0)
+            name += Hex[(codePoint >> (4 * digits)) & 0xF];
+        return name;
     }
-    return std::string(trimmed(plain));
+    unicode::appendUtf8(name, codePoint);
+    return name;
 }
 
-// What was typed, as a message quotes it: without the blanks around it, and cut short
-// (between characters) when long.
+// What the parser reads of a typed text: one byte a character, and the first character no
+// value has, if any.
+struct Plain {
+    std::string text;
+    std::optional<Marked> problem; // with the character or byte it names
+    std::string culprit;           // isolated where it is a character
+};
+
+// The characters a value is written with: ASCII letters and digits, blanks, and these.
+constexpr std::string_view Punctuation = ".,-+%/";
+
+bool isReadable(char32_t codePoint)
+{
+    const auto isAsciiAlnum = [](char32_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    return isAsciiAlnum(codePoint) ||
+           (codePoint < 0x80 &&
+            Punctuation.find(static_cast<char>(codePoint)) != std::string_view::npos);
+}
+
+void take(Plain& plain, char32_t codePoint)
+{
+    if (codePoint == '\t' || codePoint == ' ')
+        plain.text += ' ';
+    else if (isReadable(codePoint))
+        plain.text += static_cast<char>(codePoint);
+    else if (codePoint == 0x03A9)
+        plain.text += OhmSign;
+    else if (codePoint == 0x00B1)
+        plain.text += PlusMinus;
+    else if (codePoint == 0x2212)
+        plain.text += '-';
+    else if (const std::string form = unicode::compatibilityForm(codePoint); !form.empty())
+        for (const unicode::Decoded& c : unicode::decode(form))
+            take(plain, c.codePoint);
+    else {
+        plain.text += Foreign;
+        if (!plain.problem) {
+            plain.problem = UnreadableCharacter;
+            plain.culprit = std::string(FirstStrongIsolate) + named(codePoint) +
+                            std::string(PopDirectionalIsolate);
+        }
+    }
+}
+
+// Line breaks and format characters go; compatibility forms (fullwidth digits, the ohm
+// sign) read as their plain characters.
+Plain simplified(std::string_view typed)
+{
+    Plain plain;
+    for (std::size_t at = 0; at < typed.size();) {
+        const unicode::Decoded c = unicode::decodeAt(typed, at);
+        if (!c.valid) {
+            plain.text += Foreign;
+            if (!plain.problem || plain.problem == UnreadableCharacter) {
+                static constexpr char Hex[] = "0123456789ABCDEF";
+                const auto byte = static_cast<unsigned char>(typed[at]);
+                plain.problem = InvalidByte;
+                plain.culprit = std::string("0x") + Hex[byte >> 4] + Hex[byte & 0xF];
+            }
+        } else if (!unicode::isIgnorable(c.codePoint)) {
+            take(plain, c.codePoint);
+        }
+        at += c.length;
+    }
+    plain.text = std::string(trimmed(plain.text));
+    return plain;
+}
+
+bool isBlank(char32_t codePoint)
+{
+    return codePoint == ' ' || codePoint == '\t' || unicode::compatibilityForm(codePoint) == " " ||
+           unicode::isIgnorable(codePoint);
+}
+
+// How a quote shows a character: controls as their pictures (U+2400 on), invalid bytes as
+// U+FFFD, whatever else draws nothing (direction marks, separators) by its code in brackets,
+// so that nothing in a quote is unseen or turns the sentence around.
+void show(std::string& quote, const unicode::Decoded& c)
+{
+    if (!c.valid)
+        unicode::appendUtf8(quote, 0xFFFD);
+    else if (c.codePoint < 0x20)
+        unicode::appendUtf8(quote, 0x2400 + c.codePoint);
+    else if (c.codePoint == 0x7F)
+        unicode::appendUtf8(quote, 0x2421);
+    else if (unicode::isInvisible(c.codePoint))
+        quote += "[" + named(c.codePoint) + "]";
+    else
+        unicode::appendUtf8(quote, c.codePoint);
+}
+
+// What was typed, as a message quotes it: without the blanks and line breaks around it,
+// cut short at the end of a grapheme cluster when long, and isolated.
 std::string quoted(std::string_view typed)
 {
-    const std::string_view text = trimmed(typed);
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isContinuation(static_cast<unsigned char>(text[i])))
-            continue;
-        if (characters++ == QuoteLimit)
-            return std::string(text.substr(0, i)) + "…";
+    std::vector<unicode::Decoded> characters = unicode::decode(typed);
+    const auto blank = [](const unicode::Decoded& c) { return c.valid && isBlank(c.codePoint); };
+    while (!characters.empty() && blank(characters.back()))
+        characters.pop_back();
+    const auto first = std::find_if_not(characters.begin(), characters.end(), blank);
+    characters.erase(characters.begin(), first);
+
+    std::vector<char32_t> codePoints;
+    for (const unicode::Decoded& c : characters)
+        codePoints.push_back(c.codePoint);
+    std::vector<std::size_t> starts = unicode::clusterStarts(codePoints);
+    starts.push_back(codePoints.size());
+
+    std::string quote;
+    bool cut = false;
+    for (std::size_t cluster = 0; cluster + 1 < starts.size(); ++cluster) {
+        std::string shown;
+        for (std::size_t i = starts[cluster]; i < starts[cluster + 1]; ++i)
+            show(shown, characters[i]);
+        if (cluster == QuoteLimit || quote.size() + shown.size() > QuoteBytes) {
+            // A cluster longer than a quote on its own shows its first character.
+            if (quote.empty())
+                show(quote, characters[starts[cluster]]);
+            cut = true;
+            break;
+        }
+        quote += shown;
     }
-    return std::string(text);
+    if (cut)
+        quote += Ellipsis;
+    return std::string(FirstStrongIsolate) + quote + std::string(PopDirectionalIsolate);
 }
 
 Refusal refusal(Marked pattern, std::string_view typed)
@@ -234,10 +350,14 @@ Reading read(std::string_view plain)
 
 std::variant<TypedValue, Refusal> parseValue(std::string_view typed)
 {
-    const std::string plain = simplified(typed);
-    if (plain.empty())
+    const Plain plain = simplified(typed);
+    if (plain.text.empty())
         return Refusal{Empty};
-    const Reading reading = read(plain);
+    // A character no value has, or a byte that is no text: that, whatever else is wrong.
+    if (plain.problem)
+        return Refusal{
+            Text(*plain.problem, {Text::verbatim(quoted(typed)), Text::verbatim(plain.culprit)})};
+    const Reading reading = read(plain.text);
     if (!reading.number)
         return refusal(reading.problem, typed);
     Decimal number = *reading.number;

@@ -67,7 +67,24 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"9,934k", "993", "X 1KOhms", true}, Accepted{"2.675", "268", "X 1 Ohms", true},
         Accepted{"2.674", "267", "X 1 Ohms", true}, Accepted{"9995", "100", "X 10 KOhms", true},
         Accepted{"99.95", "100", "Ohms", true}, Accepted{"4700", "470", "X 1KOhms", false},
-        Accepted{"4.7000k", "470", "X 1KOhms", false}),
+        Accepted{"4.7000k", "470", "X 1KOhms", false},
+        // Pasted: a spreadsheet cell's line break, a web page's or a PDF's invisible
+        // characters (zero-width space, byte-order mark, soft hyphen, direction marks, a
+        // paragraph separator), an input method's fullwidth forms and other compatibility
+        // forms (ideographic space, the kelvin and ohm signs, "kΩ" in one square, bold
+        // mathematical digits).
+        Accepted{"4k7\n", "470", "X 1KOhms", false}, Accepted{"4k7\r\n", "470", "X 1KOhms", false},
+        Accepted{"\u200B4\u200Bk7", "470", "X 1KOhms", false},
+        Accepted{"\uFEFF4k7", "470", "X 1KOhms", false},
+        Accepted{"4\u00ADk7", "470", "X 1KOhms", false},
+        Accepted{"\u200E4k7\u200F", "470", "X 1KOhms", false},
+        Accepted{"4k\u20297", "470", "X 1KOhms", false},
+        Accepted{"\uFF14\uFF4B\uFF17", "470", "X 1KOhms", false},
+        Accepted{"\uFF11\uFF10\uFF2B\u03A9", "100", "X 10 KOhms", false},
+        Accepted{"4,7\u3000k\u2126", "470", "X 1KOhms", false},
+        Accepted{"4\u212A7", "470", "X 1KOhms", false},
+        Accepted{"4.7 \u33C0", "470", "X 1KOhms", false},
+        Accepted{"\U0001D7D2k\U0001D7D5", "470", "X 1KOhms", false}),
     [](const ::testing::TestParamInfo<Accepted>& info) {
         return "row" + std::to_string(info.index);
     });
@@ -84,11 +101,20 @@ void PrintTo(const Refused& c, std::ostream* out)
 
 class RefusedForms : public ::testing::TestWithParam<Refused> {};
 
+// The expected messages write the isolation of what they quote as { and }.
+std::string isolated(std::string_view message)
+{
+    std::string text;
+    for (const char c : message)
+        text += c == '{' ? "\u2068" : c == '}' ? "\u2069" : std::string(1, c);
+    return text;
+}
+
 TEST_P(RefusedForms, SayWhy)
 {
     const auto parsed = parseValue(GetParam().typed);
     ASSERT_TRUE(std::holds_alternative<Refusal>(parsed));
-    EXPECT_EQ(std::get<Refusal>(parsed).message.french(), GetParam().message);
+    EXPECT_EQ(std::get<Refusal>(parsed).message.french(), isolated(GetParam().message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,36 +122,83 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refused{"", "Tapez une valeur, par exemple 4k7 ou 4,7 kΩ."},
         Refused{"   ", "Tapez une valeur, par exemple 4k7 ou 4,7 kΩ."},
-        Refused{"abc", "« abc » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
-        Refused{"4 7", "« 4 7 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
-        Refused{"4..7", "« 4..7 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
-        Refused{"4k7x", "« 4k7x » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
-        Refused{"4,7 k€", "« 4,7 k€ » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
-        Refused{"0", "« 0 » : valeur nulle."}, Refused{"0,00 k", "« 0,00 k » : valeur nulle."},
-        Refused{"-470", "« -470 » : valeur négative."},
-        Refused{"−4k7", "« −4k7 » : valeur négative."},
-        Refused{"R47", "« R47 » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"0.99", "« 0.99 » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"999.5M", "« 999.5M » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"1G", "« 1G » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"4k7 kΩ", "« 4k7 kΩ » : deux unités, une seule suffit."},
-        Refused{"470 Ω Ω", "« 470 Ω Ω » : deux unités, une seule suffit."},
-        Refused{"4.7 k M", "« 4.7 k M » : deux unités, une seule suffit."},
-        Refused{"1m", "« 1m » : écrivez M pour méga."},
-        Refused{"4m7", "« 4m7 » : écrivez M pour méga."},
-        Refused{"4.7 mΩ", "« 4.7 mΩ » : écrivez M pour méga."},
-        // A long text is quoted in part, cut between characters.
-        Refused{"ééééééééééééééééééééééééééééé",
-                "« éééééééééééééééééééééééé… » : valeur illisible (exemples : 4k7, 470R, "
-                "4,7 kΩ)."}),
+        Refused{"\u200B\n", "Tapez une valeur, par exemple 4k7 ou 4,7 kΩ."},
+        Refused{"abc", "« {abc} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4 7", "« {4 7} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4..7", "« {4..7} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4k7x", "« {4k7x} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"0", "« {0} » : valeur nulle."}, Refused{"0,00 k", "« {0,00 k} » : valeur nulle."},
+        Refused{"-470", "« {-470} » : valeur négative."},
+        Refused{"−4k7", "« {−4k7} » : valeur négative."},
+        Refused{"R47", "« {R47} » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"0.99", "« {0.99} » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"999.5M", "« {999.5M} » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"1G", "« {1G} » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"4k7 kΩ", "« {4k7 kΩ} » : deux unités, une seule suffit."},
+        Refused{"470 Ω Ω", "« {470 Ω Ω} » : deux unités, une seule suffit."},
+        Refused{"4.7 k M", "« {4.7 k M} » : deux unités, une seule suffit."},
+        Refused{"1m", "« {1m} » : écrivez M pour méga."},
+        Refused{"4m7", "« {4m7} » : écrivez M pour méga."},
+        Refused{"4.7 mΩ", "« {4.7 mΩ} » : écrivez M pour méga."},
+        // A character no value has is named, by its code where it draws nothing; the quote
+        // shows controls as their pictures.
+        Refused{"4,7 k€", "« {4,7 k€} » : caractère « {€} » illisible."},
+        Refused{"4k7#", "« {4k7#} » : caractère « {#} » illisible."},
+        Refused{"4\u0007k7", "« {4\u2407k7} » : caractère « {U+0007} » illisible."},
+        Refused{"\u0664k\u0667", "« {\u0664k\u0667} » : caractère « {\u0664} » illisible."},
+        Refused{"4k7\u0301", "« {4k7\u0301} » : caractère « {U+0301} » illisible."},
+        // Invisible characters are read past, but shown: a right-to-left override turns
+        // nothing around.
+        Refused{"x\u202Eabc",
+                "« {x[U+202E]abc} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        // Line breaks inside show as their pictures, on one line.
+        Refused{"x\n\n\ny",
+                "« {x\u240A\u240A\u240Ay} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        // Each invalid byte is one unreadable character: none is folded into its neighbour.
+        Refused{"4\x80k\x80\x80"
+                "7",
+                "« {4\uFFFDk\uFFFD\uFFFD7} » : octet 0x80 illisible (ce n'est pas de l'UTF-8)."},
+        Refused{"4\xC0\xAFk7",
+                "« {4\uFFFD\uFFFDk7} » : octet 0xC0 illisible (ce n'est pas de l'UTF-8)."},
+        Refused{"\xED\xA0\x80",
+                "« {\uFFFD\uFFFD\uFFFD} » : octet 0xED illisible (ce n'est pas de l'UTF-8)."},
+        Refused{"4k\xE2\x82",
+                "« {4k\uFFFD\uFFFD} » : octet 0xE2 illisible (ce n'est pas de l'UTF-8)."},
+        // A long text is quoted in part, cut between grapheme clusters: "é" written as e and
+        // a combining accent stays whole.
+        Refused{"éééééééééééééééééééééééééééééééé",
+                "« {éééééééééééééééééééééééé…} » : caractère « {é} » illisible."},
+        Refused{"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301x",
+                "« {e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"
+                "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301…} » : "
+                "caractère « {U+0301} » illisible."}),
     [](const ::testing::TestParamInfo<Refused>& info) {
         return "row" + std::to_string(info.index);
     });
 
+// However long the text, and whatever bytes it holds, the message stays short.
+TEST(RefusedForms, StayShort)
+{
+    const std::string huge(1 << 20, '\x80');
+    const std::string message = std::get<Refusal>(parseValue(huge)).message.french();
+    EXPECT_LT(message.size(), 400U) << message.size();
+    // One grapheme cluster of ten thousand accents.
+    std::string marks = "e";
+    for (int i = 0; i < 10000; ++i)
+        marks += "\u0301";
+    EXPECT_LT(std::get<Refusal>(parseValue(marks)).message.french().size(), 400U);
+}
+
 TEST(RoundingNote, SaysWhatTheValueBecame)
 {
     const auto value = std::get<TypedValue>(parseValue(" 9,934k "));
-    EXPECT_EQ(roundingNote(" 9,934k ", value).french(), "« 9,934k » arrondi à 9.93 kOhms.");
+    EXPECT_EQ(roundingNote(" 9,934k ", value).french(),
+              isolated("« {9,934k} » arrondi à 9.93 kOhms."));
     EXPECT_EQ(roundingNote("4k7", std::get<TypedValue>(parseValue("4k7"))).french(), "");
 }
 
@@ -183,7 +256,8 @@ TEST(TypedValue, RefusalChangesNothingButTheMessage)
     const CalculatorState stateBefore = calc.state();
 
     calc.applyTypedValue("R47");
-    EXPECT_EQ(screen.caption(Caption::ValueMessage), "« R47 » : hors de la plage 1 Ω à 999 MΩ.");
+    EXPECT_EQ(screen.caption(Caption::ValueMessage),
+              isolated("« {R47} » : hors de la plage 1 Ω à 999 MΩ."));
     EXPECT_EQ(screen.writes, before.writes + 1);
     screen.captions.erase(Caption::ValueMessage);
     screen.texts.erase(Caption::ValueMessage);
@@ -200,7 +274,8 @@ TEST(TypedValue, RoundedValueSaysSo)
     Calculator calc{screen};
     calc.applyTypedValue("9,934k");
     EXPECT_EQ(screen.caption(Caption::Result), "9.93 kOhms");
-    EXPECT_EQ(screen.caption(Caption::ValueMessage), "« 9,934k » arrondi à 9.93 kOhms.");
+    EXPECT_EQ(screen.caption(Caption::ValueMessage),
+              isolated("« {9,934k} » arrondi à 9.93 kOhms."));
 }
 
 } // namespace

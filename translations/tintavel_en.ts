@@ -417,5 +417,13 @@ the multiplication factor.</translation>
         <source>tintavel: impossible de se connecter à l&apos;affichage graphique (cannot connect to a display)</source>
         <translation>tintavel: cannot connect to a display</translation>
     </message>
+    <message>
+        <source>« %1 » : caractère « %2 » illisible.</source>
+        <translation>“%1”: unreadable character “%2”.</translation>
+    </message>
+    <message>
+        <source>« %1 » : octet %2 illisible (ce n&apos;est pas de l&apos;UTF-8).</source>
+        <translation>“%1”: unreadable byte %2 (not UTF-8).</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the value parser promises, on any bytes at all. Built with -DTINTAVEL_FUZZ=ON (clang)
+// it is a libFuzzer target (tools/fuzz.sh); otherwise a program that checks the promises on
+// the files and folders it is given, the seed corpus under CTest.
+#include "result_text.h"
+#include "tables.h"
+#include "unicode.h"
+#include "value_parser.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using namespace tintavel;
+
+// However long or strange the text, a refusal stays a line of a few words.
+constexpr std::size_t LongestMessage = 400;
+
+void promise(bool kept, const char* what, std::string_view typed)
+{
+    if (kept)
+        return;
+    std::fprintf(stderr, "broken promise: %s, for %zu bytes:", what, typed.size());
+    for (const char c : typed.substr(0, 64))
+        std::fprintf(stderr, " %02x", static_cast<unsigned char>(c));
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+// A refusal shows on one line, drawn left to right as its language is: no control, no
+// line or paragraph break, no direction mark, embedding or override; the quotes' isolates
+// come in pairs, each closed after it opens.
+bool readsAsOneLine(std::string_view message)
+{
+    int open = 0;
+    for (const unicode::Decoded& c : unicode::decode(message)) {
+        const char32_t cp = c.codePoint;
+        if (!c.valid || cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
+            return false;
+        if (cp == 0x200E || cp == 0x200F || cp == 0x061C || (cp >= 0x202A && cp <= 0x202E) ||
+            cp == 0x2066 || cp == 0x2067)
+            return false;
+        if (cp == 0x2068)
+            ++open;
+        if (cp == 0x2069 && --open < 0)
+            return false;
+    }
+    return open == 0;
+}
+
+void checkPromises(std::string_view typed)
+{
+    const auto parsed = parseValue(typed);
+    const auto again = parseValue(typed);
+    if (const auto* value = std::get_if<TypedValue>(&parsed)) {
+        const auto* same = std::get_if<TypedValue>(&again);
+        promise(same && same->digits == value->digits && same->option == value->option &&
+                    same->rounded == value->rounded,
+                "the same text reads the same", typed);
+        const std::string& d = value->digits;
+        promise(d.size() == 3 && d[0] >= '1' && d[0] <= '9' && d[1] >= '0' && d[1] <= '9' &&
+                    d[2] >= '0' && d[2] <= '9',
+                "three digits, the first no zero", typed);
+        promise(value->option < MultiplierOptions.size(), "a multiplier the window offers", typed);
+        // The result as the window shows it reads back as the same bands, exactly.
+        const auto shown = resultText(d, MultiplierOptions[value->option]);
+        promise(shown.has_value(), "a value of three digits shows", typed);
+        const auto reread = parseValue(shown->french());
+        const auto* back = std::get_if<TypedValue>(&reread);
+        promise(back && back->digits == d && back->option == value->option && !back->rounded,
+                "the shown result reads back as the same bands", typed);
+        return;
+    }
+    const std::string message = std::get<Refusal>(parsed).message.french();
+    const auto* same = std::get_if<Refusal>(&again);
+    promise(same && same->message.french() == message, "the same text is refused alike", typed);
+    promise(message.size() <= LongestMessage, "a refusal stays short", typed);
+    promise(readsAsOneLine(message), "a refusal reads as one line, left to right", typed);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    checkPromises(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
+
+#ifndef TINTAVEL_LIBFUZZER
+int main(int argc, char* argv[])
+{
+    namespace fs = std::filesystem;
+    int inputs = 0;
+    const auto check = [&inputs](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        checkPromises(bytes);
+        ++inputs;
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (fs::is_directory(argv[i])) {
+            for (const auto& entry : fs::directory_iterator(argv[i]))
+                check(entry.path());
+        } else {
+            check(argv[i]);
+        }
+    }
+    std::printf("%d inputs keep the parser's promises\n", inputs);
+    return inputs > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+#endif
