@@ -5,8 +5,11 @@
 #include "qt_test_support.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,13 +82,55 @@ private slots:
         QVERIFY2(!QFile::exists(marker), "the silent copy ran on");
     }
 
+    // A copy stopped before its exec (posix_spawn would wait for that exec, and the window
+    // with it): the window goes on meanwhile, the limit covers the start, and the copy is
+    // ended and collected.
+    void stoppedBeforeExec()
+    {
+        QObject owner;
+        std::optional<bool> answer;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        const long long child = startNewCopy(
+            &owner, QStringLiteral("/bin/true"), {"true"},
+            [&answer](bool cameUp) { answer = cameUp; }, 400, [] { ::raise(SIGSTOP); });
+        QVERIFY(child > 0);
+        QVERIFY2(clock.elapsed() < 200, "the start waited on the new process");
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 3000);
+        QCOMPARE(*answer, false);
+        QVERIFY(clock.elapsed() >= 400);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+        QTRY_VERIFY(::kill(pid_t(child), 0) != 0 && errno == ESRCH);
+    }
+
+    // The window closed while the new copy has not answered: the copy goes with it, and no
+    // answer comes.
+    void ownerGoneWhileWaiting()
+    {
+        auto* owner = new QObject;
+        bool answered = false;
+        const long long child =
+            startNewCopy(owner, QStringLiteral("/bin/sh"), {"sh", "-c", "sleep 30"},
+                         [&answered](bool) { answered = true; });
+        QVERIFY(child > 0);
+        QTest::qWait(100);
+        delete owner;
+        QTRY_VERIFY(::kill(pid_t(child), 0) != 0 && errno == ESRCH);
+        QTest::qWait(100);
+        QVERIFY(!answered);
+    }
+
     void missingExecutable()
     {
         QObject owner;
         std::optional<bool> answer;
         startNewCopy(&owner, QStringLiteral("/nonexistent/tintavel"), {"tintavel"},
                      [&answer](bool cameUp) { answer = cameUp; });
-        QCOMPARE(answer, std::optional<bool>(false));
+        QTRY_COMPARE(answer, std::optional<bool>(false));
     }
 
     // The command line goes over unchanged, blanks, accents and Qt's options included.
@@ -126,14 +171,42 @@ private slots:
 
         QTemporaryFile file;
         QVERIFY(file.open());
+        int other[2];
+        QVERIFY(::pipe(other) == 0);
         for (const QByteArray& value :
              {QByteArray("2"), QByteArray("abc"), QByteArray("12x"), QByteArray("-4"),
-              QByteArray("99999"), QByteArray::number(file.handle())}) {
+              QByteArray("99999"), QByteArray::number(file.handle()),
+              QByteArray::number(other[0])}) {
             qputenv("TINTAVEL_HANDOVER_FD", value);
             QCOMPARE(takeHandOverPipe(), std::optional<int>());
             QVERIFY(!qEnvironmentVariableIsSet("TINTAVEL_HANDOVER_FD"));
         }
         QCOMPARE(takeHandOverPipe(), std::optional<int>());
+        ::close(other[0]);
+        ::close(other[1]);
+    }
+
+    // A pipe someone filled before handing it over: the report gives up at once rather
+    // than hold the new window up.
+    void fullPipeHoldsNothingUp()
+    {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+        const char block[4096] = {};
+        while (::write(ends[1], block, sizeof block) > 0) {
+        }
+        QCOMPARE(errno, EAGAIN);
+        ::fcntl(ends[1], F_SETFL, 0);
+        qputenv("TINTAVEL_HANDOVER_FD", QByteArray::number(ends[1]));
+        const std::optional<int> pipe = takeHandOverPipe();
+        QCOMPARE(pipe, std::optional<int>(ends[1]));
+        QElapsedTimer clock;
+        clock.start();
+        reportShown(*pipe);
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(::fcntl(ends[1], F_GETFD) == -1);
+        ::close(ends[0]);
     }
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "handover.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 
 #ifdef Q_OS_UNIX
@@ -15,7 +17,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,22 @@ std::vector<std::string>& commandLine()
 
 #ifdef Q_OS_UNIX
 
+// Ends a copy that did not come up, and collects it without waiting on it: a process stuck
+// in the kernel (an executable on a hung network share) may take a while to die.
+void endChild(pid_t child)
+{
+    ::kill(child, SIGKILL);
+    if (::waitpid(child, nullptr, WNOHANG) != 0 || !QCoreApplication::instance())
+        return;
+    auto* reaper = new QTimer(QCoreApplication::instance());
+    auto tries = std::make_shared<int>(200);
+    QObject::connect(reaper, &QTimer::timeout, reaper, [reaper, child, tries] {
+        if (::waitpid(child, nullptr, WNOHANG) != 0 || --*tries == 0)
+            reaper->deleteLater();
+    });
+    reaper->start(50);
+}
+
 // Waits for the new copy's word on the read end of the pipe.
 class HandOver : public QObject {
 public:
@@ -51,10 +68,11 @@ public:
 
     ~HandOver() override
     {
-        // The window went before the answer (closed while waiting): the new copy, if it
-        // comes up, is then the only one.
-        if (!finished_)
-            ::close(pipe_);
+        // The window went before the answer: a copy that has not answered goes with it.
+        if (finished_)
+            return;
+        ::close(pipe_);
+        endChild(child_);
     }
 
 private:
@@ -72,24 +90,15 @@ private:
     {
         if (finished_)
             return;
-        notifier_.setEnabled(false);
-        if (!cameUp)
-            endChild();
-        else
-            ::close(pipe_);
         finished_ = true;
+        notifier_.setEnabled(false);
+        ::close(pipe_);
+        if (!cameUp)
+            endChild(child_);
         // The answer may open a modal box: nothing of this one is touched after it.
         const auto answer = std::move(cameUp_);
         deleteLater();
         answer(cameUp);
-    }
-
-    void endChild()
-    {
-        ::close(pipe_);
-        ::kill(child_, SIGKILL);
-        while (::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
-        }
     }
 
     pid_t child_;
@@ -120,41 +129,45 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings)
     return pointers;
 }
 
-// A new session, no blocked signals and every signal handled the default way, as a copy
-// started from the desktop has; the write end of the pipe the only descriptor added.
-pid_t spawn(const QString& executable, std::vector<std::string> arguments, int pipe)
+// Forks and execs, so that the pid is known at once and nothing here waits for the exec
+// (posix_spawn waits until the child has called it, so a child stopped before it would
+// freeze the window). The child gets a session of its own, no blocked signal and every
+// signal handled the default way, as a copy started from the desktop has, and the write
+// end of the pipe as the only descriptor added.
+pid_t spawn(const QString& executable, std::vector<std::string> arguments, int pipe,
+            void (*inChild)())
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-#ifdef Q_OS_MACOS
-    posix_spawn_file_actions_addinherit_np(&actions, pipe);
-#else
-    // The same descriptor on both sides: only its close-on-exec flag goes.
-    posix_spawn_file_actions_adddup2(&actions, pipe, pipe);
-#endif
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes,
-                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+    // Everything the child needs is made before the fork: after it, in a copy of a process
+    // with threads, only calls that are safe in a signal handler.
     const QByteArray path = QFile::encodeName(executable);
     if (arguments.empty())
         arguments.emplace_back(path.constData());
     std::vector<std::string> environment = environmentWithPipe(pipe);
     std::vector<char*> argv = pointersTo(arguments);
     std::vector<char*> envp = pointersTo(environment);
-    pid_t child = -1;
-    const int error =
-        posix_spawn(&child, path.constData(), &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    return error == 0 ? child : -1;
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    // No handler of this process may run in the child before it has reset them all.
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        struct sigaction defaults {};
+        defaults.sa_handler = SIG_DFL;
+        for (int signal = 1; signal < NSIG; ++signal)
+            ::sigaction(signal, &defaults, nullptr);
+        ::setsid();
+        ::fcntl(pipe, F_SETFD, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (inChild)
+            inChild();
+        ::execve(path.constData(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return child;
 }
 
 #endif
@@ -171,32 +184,46 @@ const std::vector<std::string>& rememberedCommandLine()
     return commandLine();
 }
 
-void startNewCopy(QObject* owner, const QString& executable,
-                  const std::vector<std::string>& arguments, std::function<void(bool)> cameUp,
-                  int patienceMs)
+QString ownImage()
+{
+#ifdef Q_OS_LINUX
+    if (::access("/proc/self/exe", X_OK) == 0)
+        return QStringLiteral("/proc/self/exe");
+#endif
+    return QCoreApplication::applicationFilePath();
+}
+
+long long startNewCopy(QObject* owner, const QString& executable,
+                       const std::vector<std::string>& arguments, std::function<void(bool)> cameUp,
+                       int patienceMs, void (*inChild)())
 {
 #ifdef Q_OS_UNIX
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         cameUp(false);
-        return;
+        return -1;
     }
-    const pid_t child = spawn(executable, arguments, ends[1]);
+    const pid_t child = spawn(executable, arguments, ends[1], inChild);
     ::close(ends[1]);
     if (child < 0) {
         ::close(ends[0]);
         cameUp(false);
-        return;
+        return -1;
     }
     new HandOver(owner, child, ends[0], std::move(cameUp), patienceMs);
+    return child;
 #else
     // Elsewhere the new copy cannot answer yet: it is taken as come up once started.
     Q_UNUSED(owner);
     Q_UNUSED(patienceMs);
+    Q_UNUSED(inChild);
     QStringList rest;
     for (std::size_t i = 1; i < arguments.size(); ++i)
         rest << QString::fromLocal8Bit(arguments[i].c_str());
-    cameUp(QProcess::startDetached(executable, rest));
+    qint64 pid = -1;
+    const bool started = QProcess::startDetached(executable, rest, QString(), &pid);
+    cameUp(started);
+    return started ? pid : -1;
 #endif
 }
 
@@ -214,7 +241,8 @@ std::optional<int> takeHandOverPipe()
     const long fd = std::strtol(text.c_str(), &end, 10);
     struct stat status {};
     if (errno != 0 || end == text.c_str() || *end != '\0' || fd < 3 || fd > 1 << 20 ||
-        ::fstat(int(fd), &status) != 0 || !S_ISFIFO(status.st_mode))
+        ::fstat(int(fd), &status) != 0 || !S_ISFIFO(status.st_mode) ||
+        (::fcntl(int(fd), F_GETFL) & O_ACCMODE) != O_WRONLY)
         return std::nullopt;
     ::fcntl(int(fd), F_SETFD, FD_CLOEXEC);
     return int(fd);
@@ -226,8 +254,10 @@ std::optional<int> takeHandOverPipe()
 void reportShown(int pipe)
 {
 #ifdef Q_OS_UNIX
-    // An old copy that gave up waiting has closed its end: no signal for that.
+    // An old copy that gave up waiting has closed its end: no signal for that. Nor does a
+    // pipe someone else filled hold the window up.
     std::signal(SIGPIPE, SIG_IGN);
+    ::fcntl(pipe, F_SETFL, ::fcntl(pipe, F_GETFL) | O_NONBLOCK);
     while (::write(pipe, &ShownByte, 1) < 0 && errno == EINTR) {
     }
     ::close(pipe);

@@ -21,19 +21,28 @@ namespace tintavel {
 void rememberCommandLine(int argc, char* argv[]);
 const std::vector<std::string>& rememberedCommandLine();
 
+// What a reset starts: the running program's own image, whatever has become of the file it
+// was started from (on Linux the executable the kernel has open for the process, which a
+// replaced, renamed or deleted file leaves as it is); elsewhere the program's file.
+QString ownImage();
+
 // Starts `executable` with `arguments` (argv[0] first; an argument list, never a shell)
 // and calls `cameUp` once: true when the new copy reports its window shown, false when it
 // could not be started, ended or closed the pipe first, or said nothing within
-// `patienceMs`. A copy that failed is ended. Answers come through `owner`'s thread, and
-// none after `owner` is gone.
-void startNewCopy(QObject* owner, const QString& executable,
-                  const std::vector<std::string>& arguments, std::function<void(bool)> cameUp,
-                  int patienceMs = 10000);
+// `patienceMs` of the start, exec included. A copy that failed, or has not answered when
+// `owner` goes, is ended. Answers come through `owner`'s thread, and none after `owner` is
+// gone; the wait never blocks it. `inChild` runs in the new process just before exec (tests
+// stop it there); it may call only what is safe between fork and exec. Returns the new
+// process's id, or -1.
+long long startNewCopy(QObject* owner, const QString& executable,
+                       const std::vector<std::string>& arguments, std::function<void(bool)> cameUp,
+                       int patienceMs = 10000, void (*inChild)() = nullptr);
 
 // The new copy's side: the pipe it was handed, taken from the environment (which then no
-// longer names it) if it is one; nothing otherwise.
+// longer names it) if it is the write end of one; nothing otherwise.
 std::optional<int> takeHandOverPipe();
-// Tells the old copy that the window is shown, and closes the pipe.
+// Tells the old copy that the window is shown, and closes the pipe; never waits: on a full
+// pipe it gives up.
 void reportShown(int pipe);
 
 } // namespace tintavel

@@ -12,7 +12,7 @@ namespace tintavel {
 Shell Shell::forThisProcess()
 {
     Shell shell;
-    shell.executable = QCoreApplication::applicationFilePath();
+    shell.executable = ownImage();
     // The command line the program was started with, unchanged; no shell in between.
     shell.launch = [](QObject* owner, const QString& executable, std::function<void(bool)> cameUp) {
         startNewCopy(owner, executable, rememberedCommandLine(), std::move(cameUp));

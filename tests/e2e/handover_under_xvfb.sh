@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The reset hands over to a new copy only once that copy has shown its window, and passes
-# it the program's own command line. With the real program on Xvfb: a replacement that
-# exits at once, one that never answers, then the real one started with Qt's options.
+# The reset hands over to a new copy of the running program's own image, and only once
+# that copy has shown its window; it passes the program's own command line. With the real
+# program on Xvfb: the file replaced by a script, which must not run; a new copy that exits
+# at once, one that never answers (made so by a preloaded library), the window closed while
+# one has not answered; then a good reset started with Qt's options.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x11_helpers.sh"
 ensure_xvfb "$@"
 built=$1
+fault=$2
 
 scratch=$(mktemp -d)
 exe="$scratch/Mes programmes/tintavel"
@@ -15,6 +18,20 @@ mkdir -p "$(dirname "$exe")"
 cp "$built" "$exe"
 log="$scratch/stderr.log"
 trap 'end_tagged; rm -rf "$scratch"' EXIT
+# A library preloaded into an AddressSanitizer build comes before the sanitizer's runtime.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+# Starts the program with a paint on band 1; prints its pid.
+start_painted() {
+    # Not on the standard output, which the caller reads to its end.
+    "${tagged[@]}" "$@" "$exe" -style windows -display "$DISPLAY" >>"$log" 2>&1 &
+    local pid=$!
+    window_of "$pid" >/dev/null || fail "no window"
+    click_control "$pid" "check box" "Anneau 1"
+    click_control "$pid" "push button" "Chiffre 4"
+    wait_name "$pid" image "Anneau 1 : Jaune, 4"
+    echo "$pid"
+}
 
 # Waits for the error box, checks that the window kept its reading, and closes the box.
 expect_failed_reset() {
@@ -24,59 +41,64 @@ expect_failed_reset() {
     kill -0 "$old" 2>/dev/null || fail "the window went although the new copy did not come up: $2"
     close_error_box "$box"
     wait_name "$old" image "Anneau 1 : Jaune, 4"
-    wait_pixel $band "#FFFF00"
     kill -0 "$old" 2>/dev/null || fail "the window went after the box: $2"
 }
 
-ended() { ! kill -0 "$old" 2>/dev/null; }
+copies_besides() { tagged_instances "$exe" | grep -v -x "$1" || true; }
 
-# Replaces the executable file under the running program by a script.
-replace_with() {
-    rm -f "$exe"
-    printf '#!/bin/sh\n%s\n' "$1" >"$exe"
-    chmod +x "$exe"
-}
+# What the next new copy does, read by the preloaded library as it starts.
+fault_file="$scratch/fault"
+next_copy() { echo "$1" >"$fault_file"; }
 
-"${tagged[@]}" "$exe" -style windows -display "$DISPLAY" 2>>"$log" &
-old=$!
-window_of "$old" >/dev/null || fail "no window"
-band=$(control_centre "$old" image "Anneau 1")
-click_control "$old" "check box" "Anneau 1"
-click_control "$old" "push button" "Chiffre 4"
-wait_pixel $band "#FFFF00"
-command_line=$(tr '\0' ' ' <"/proc/$old/cmdline")
-
-# 1. The new copy exits at once (a broken upgrade): the box, the reading kept.
-replace_with "exit 0"
+# 1. A copy that exits at once (a broken start): the box, the reading kept.
+next_copy exit
+old=$(start_painted TINTAVEL_TEST_FAULT="$fault_file" LD_PRELOAD="$fault")
 started=$(date +%s%N)
 click_control "$old" "push button" "RAZ"
-expect_failed_reset "$old" "replacement that exits"
+expect_failed_reset "$old" "a copy that exits"
 echo "a copy that exits at once: box after $((($(date +%s%N) - started) / 1000000)) ms, reading kept"
 
-# 2. The new copy never answers: the box after ten seconds, and that copy is ended.
-replace_with "exec sleep 300"
+# 2. A copy that never answers: the box after ten seconds, and that copy ended.
+next_copy hang
 started=$(date +%s%N)
 click_control "$old" "push button" "RAZ"
+ended() { ! kill -0 "$old" 2>/dev/null; }
 WAIT=80 until_true ended && fail "the window went while the new copy was silent"
-expect_failed_reset "$old" "replacement that never answers"
+[ -n "$(copies_besides "$old")" ] || fail "no silent copy while waiting"
+expect_failed_reset "$old" "a copy that never answers"
 waited=$((($(date +%s%N) - started) / 1000000))
 [ "$waited" -ge 9500 ] || fail "gave up after $waited ms, before ten seconds"
-for p in $(tagged_pids); do
-    [ "$(readlink "/proc/$p/exe")" = "$(command -v sleep)" ] && fail "the silent copy $p was left running"
-done
+none_besides() { [ -z "$(copies_besides "$old")" ]; }
+until_true none_besides || fail "the silent copy $(copies_besides "$old") was left running"
 echo "a copy that never answers: box after $waited ms, the copy ended, reading kept"
 
-# 3. The real program again: the old window goes once the new one is up, and the new
-# one runs with the same command line.
-cp "$built" "$exe.new" && mv "$exe.new" "$exe"
+# 3. The window closed while a new copy has not answered: the copy goes with it.
+click_control "$old" "push button" "RAZ"
+has_copy() { [ -n "$(copies_besides "$old")" ]; }
+until_true has_copy || fail "no new copy"
+xdotool windowclose "$(xdotool search --onlyvisible --pid "$old" | head -n 1)"
+nothing_left() { [ -z "$(tagged_instances "$exe")" ]; }
+until_true nothing_left || fail "left running after the window closed: $(tagged_instances "$exe")"
+echo "the window closed while waiting: no copy left"
+
+# 4. The file replaced by a script: the reset starts the program that runs, not the file.
+next_copy run
+old=$(start_painted)
+command_line=$(tr '\0' ' ' <"/proc/$old/cmdline")
+marker="$scratch/the-script-ran"
+rm -f "$exe"
+printf '#!/bin/sh\ntouch "%s"\nexec sleep 300\n' "$marker" >"$exe"
+chmod +x "$exe"
 click_control "$old" "push button" "RAZ"
 until_true ended || fail "the old window stayed after a good reset"
 new=$(tagged_instances "$exe")
 [ "$(echo "$new" | wc -l)" -eq 1 ] || fail "not one new copy: $new"
+[ ! -e "$marker" ] || fail "the reset ran the file that replaced the program"
+[[ "$(readlink "/proc/$new/exe")" == *"(deleted)" ]] ||
+    fail "the new copy runs $(readlink "/proc/$new/exe"), not the program's own image"
 window_of "$new" >/dev/null || fail "the new copy shows no window"
 wait_name "$new" image "Anneau 1"
-wait_pixel $band "#FFF1CC"
 [ "$(tr '\0' ' ' <"/proc/$new/cmdline")" = "$command_line" ] ||
     fail "the new copy runs '$(tr '\0' ' ' <"/proc/$new/cmdline")', not '$command_line'"
-echo "good reset: $old -> $new, command line '$command_line'"
+echo "the file replaced by a script: $old -> $new, its own image, command line '$command_line'"
 if grep -E "Sanitizer|runtime error" "$log"; then fail "sanitizer report"; fi

@@ -48,18 +48,15 @@ third=$(successor_of "$second")
 window_of "$third" >/dev/null || fail "no window after ten clicks"
 echo "ten quick clicks: $second -> $third, $(instances | wc -l) instance running"
 
-# 3. The executable is gone: the box says so and the window stays.
+# 3. The file is gone: the reset starts the program's own image all the same.
 rm "$exe"
 click_control "$third" "push button" "RAZ"
-box=$(error_box 50)
-[ -n "$box" ] || fail "no error box after the executable was deleted"
-kill -0 "$third" 2>/dev/null || fail "the instance ended although no new one could start"
-close_error_box "$box"
-kill -0 "$third" 2>/dev/null || fail "the instance ended after the box"
-echo "deleted executable: error box shown, instance $third still running"
+fourth=$(successor_of "$third")
+window_of "$fourth" >/dev/null || fail "no window after the file was deleted"
+echo "deleted executable: $third -> $fourth, from the program's own image"
 
 if grep -E "Sanitizer|runtime error" "$log"; then fail "sanitizer report"; fi
-kill "$third"
+kill "$fourth"
 none_left() { [ -z "$(instances)" ]; }
 until_true none_left || fail "processes left behind: $(instances)"
 echo "no process left behind"
