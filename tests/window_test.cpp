@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -662,7 +663,8 @@ private slots:
         };
         const QImage before = masked();
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(text("lbl5"), QStringLiteral("« R47 » : hors de la plage 1 Ω à 999 MΩ."));
+        QCOMPARE(text("lbl5"),
+                 QStringLiteral("« \u2068R47\u2069 » : hors de la plage 1 Ω à 999 MΩ."));
         QCOMPARE(field->accessibleDescription(), text("lbl5"));
         QCOMPARE(field->text(), QStringLiteral("R47"));
         QVERIFY(masked() == before);
@@ -670,6 +672,66 @@ private slots:
         QVERIFY(find("Panel6")->isVisible());
         // Every line of the message is within its box.
         auto* line = find<QLabel>("lbl5");
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+    }
+
+    // A page pasted into the field by mistake is cut to the field's length, and a value
+    // applied leaves no editing history behind: memory stays bounded however often it
+    // happens. Text pasted from a spreadsheet cell, with its line break, reads.
+    void valueFieldStaysBounded()
+    {
+        auto* field = find<QLineEdit>("edt1");
+        field->setFocus();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+            field->selectAll();
+            field->paste();
+            QCOMPARE(field->text().size(), field->maxLength());
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QVERIFY(field->maxLength() <= 100);
+        QVERIFY(text("lbl5").size() < 200);
+
+        QApplication::clipboard()->setText(QStringLiteral("4k7\n"));
+        field->selectAll();
+        field->paste();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(text("Label44"), QStringLiteral("4.70 kOhms"));
+        QVERIFY(!field->isUndoAvailable());
+        QVERIFY(!field->isRedoAvailable());
+        QCOMPARE(field->selectedText(), field->text());
+    }
+
+    // The line under the field stays one readable sentence, left to right, whatever was
+    // typed: line breaks and controls show as pictures, a right-to-left override as its
+    // code, and Arabic text is quoted apart, without turning the sentence around.
+    void refusalStaysReadable_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line breaks")
+            << QStringLiteral("x\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny")
+            << QStringLiteral("x\u240A\u240A");
+        QTest::newRow("right-to-left override")
+            << QStringLiteral("x\u202Eabc") << QStringLiteral("x[U+202E]abc");
+        QTest::newRow("Arabic") << QStringLiteral("\u0642\u064A\u0645\u0629")
+                                << QStringLiteral("\u0642\u064A\u0645\u0629");
+    }
+
+    void refusalStaysReadable()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        auto* field = find<QLineEdit>("edt1");
+        field->setText(typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* line = find<QLabel>("lbl5");
+        QVERIFY2(line->text().contains(shown), qPrintable(line->text()));
+        QVERIFY(line->text().startsWith(QStringLiteral("« \u2068")));
+        QVERIFY(!line->text().contains(QLatin1Char('\n')));
+        // The paragraph's direction is that of its first strong character outside the
+        // isolated quote: the French words'.
+        QVERIFY(!line->text().isRightToLeft());
         QVERIFY(line->heightForWidth(line->width()) <= line->height());
     }
 
@@ -894,7 +956,8 @@ private slots:
                                 "Valeur normalisée (E24)."));
         QTest::keyClicks(field, "1m");
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(form->announcer().lastMessage(), QStringLiteral("« 1m » : écrivez M pour méga."));
+        QCOMPARE(form->announcer().lastMessage(),
+                 QStringLiteral("« \u20681m\u2069 » : écrivez M pour méga."));
         QVERIFY(find("mmo1")->accessibleDescription().contains(QStringLiteral("0 à 9")));
     }
 

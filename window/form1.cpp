@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include <array>
@@ -129,14 +130,17 @@ void TForm1::ButtonClick(QAbstractButton* sender)
 
 void TForm1::edt1Enter()
 {
-    // A value that reads is selected, so that the next one replaces it; a refused one stays
-    // as typed, to be corrected.
+    // A value that reads is selected, so that the next one replaces it, and its editing
+    // history goes (setting the text anew drops it); a refused one stays as typed, to be
+    // corrected.
     QLineEdit* field = controls_.valueField;
     bool read = false;
     perform(
         [this, field, &read] { read = calculator_.applyTypedValue(field->text().toStdString()); });
-    if (read)
+    if (read) {
+        field->setText(field->text());
         field->selectAll();
+    }
 }
 
 void TForm1::RAZ1Click()
@@ -161,6 +165,11 @@ void TForm1::RAZ1Click()
 // Which way the band buttons were last pressed: the keyboard, or the mouse.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == canvas_) {
+        if (event->type() == QEvent::Resize)
+            controls_.background->setGeometry(canvas_->rect());
+        return QWidget::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: keyboardActivated_ = true; break;
@@ -244,6 +253,76 @@ void TForm1::showOptions(bool visible)
     panel->setVisible(visible);
     if (!visible && hadFocus)
         controls_.bandButtons.back()->setFocus(Qt::OtherFocusReason);
+    // On a small screen, the options come into view as they open, and the result once they
+    // close on it.
+    if (scroller_)
+        scroller_->ensureWidgetVisible(visible ? panel : controls_.caption(Caption::Result), 12,
+                                       12);
+}
+
+void TForm1::fitInto(const QSize& room)
+{
+    const QSize designed(FormWidth, FormHeight);
+    if (designed.boundedTo(room) == designed) {
+        if (scroller_)
+            unscrollContent();
+        return;
+    }
+    if (!scroller_)
+        scrollContent();
+    setMinimumSize(designed.boundedTo(room));
+    resize(designed.boundedTo(room));
+}
+
+namespace {
+
+// Moves the children of `from` but `except` to `to`, each shown or hidden as it was.
+void moveChildren(QWidget* from, QWidget* to, const QWidget* except)
+{
+    const QObjectList children = from->children(); // a copy: each move takes one away
+    for (QObject* child : children) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == except)
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(to);
+        widget->setVisible(!hidden);
+    }
+}
+
+} // namespace
+
+// The designed content moves into a scroll area as it is: the controls keep their places
+// on a canvas of the designed size, which grows with the window as the form does.
+void TForm1::scrollContent()
+{
+    canvas_ = new QWidget;
+    canvas_->setMinimumSize(FormWidth, FormHeight);
+    canvas_->installEventFilter(this);
+    moveChildren(this, canvas_, announcer_);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes from control to control, not to the area that holds them.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(canvas_);
+    scroller_->setGeometry(rect());
+    scroller_->show();
+    orderKeyboard(*this);
+}
+
+// Back to the designed window, on a screen that holds it after all.
+void TForm1::unscrollContent()
+{
+    moveChildren(canvas_, this, nullptr);
+    delete scroller_;
+    scroller_ = nullptr;
+    canvas_ = nullptr;
+    orderKeyboard(*this);
+    setMinimumSize(FormWidth, FormHeight);
+    resize(FormWidth, FormHeight);
+    controls_.background->setGeometry(rect());
 }
 
 void TForm1::showArmedBand(int band)
@@ -292,7 +371,9 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
-    if (controls_.background)
+    if (scroller_)
+        scroller_->setGeometry(rect());
+    else if (controls_.background)
         controls_.background->setGeometry(0, 0, event->size().width(), event->size().height());
     QWidget::resizeEvent(event);
 }

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace tintavel {
 
@@ -30,6 +31,13 @@ public:
 
     // What the window last told screen readers, and how often it has.
     const Announcer& announcer() const { return *announcer_; }
+
+    // Fits the window's client area into `room`, what the screen leaves it: where the
+    // designed window is larger, its content scrolls within a window that fits, and each
+    // reading brings the result into view. Where it fits, nothing changes.
+    void fitInto(const QSize& room);
+    // Where the content scrolls, on a screen too small for it; null elsewhere.
+    QScrollArea* scroller() const { return scroller_; }
 
     // Event handlers, one per control and event; the ten digit buttons share one.
     void Button1Click()
@@ -85,6 +93,8 @@ private:
     }
     QStringList readingNow() const;
     void wire();
+    void scrollContent();
+    void unscrollContent();
     void describeBand(Band band);
 
     Shell shell_;
@@ -92,6 +102,8 @@ private:
     FormControls controls_;
     std::array<Marked, BandCount> bandColours_{}; // the names of their fills
     Announcer* announcer_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QWidget* canvas_ = nullptr; // the designed content, where it scrolls
 
     bool restarting_ = false;
     bool errorShown_ = false;        // during an operation

@@ -105,6 +105,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case Kind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setPlaceholderText(text);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
         // A line edit reports its caret once, the first time it moves: unless that happens
         // now, it comes with the first focus and before it, and Orca then takes the focus
         // as moved already and says nothing of the field.
@@ -148,7 +150,7 @@ public:
                 widget->setAccessibleDescription(translated(row.description));
             adopt(row, widget);
         }
-        orderKeyboard();
+        orderKeyboard(form_);
         return std::move(controls_);
     }
 
@@ -207,31 +209,6 @@ private:
             controls_.memo = qobject_cast<QPlainTextEdit*>(widget);
     }
 
-    void orderKeyboard()
-    {
-        struct Stop {
-            int panelOrder;
-            int order;
-            QWidget* widget;
-        };
-        std::vector<Stop> stops;
-        const auto layout = formLayout();
-        for (const ControlRow& row : layout) {
-            if (row.tabOrder < 0 || row.parent.empty())
-                continue;
-            const auto panel = std::find_if(layout.begin(), layout.end(), [&](const ControlRow& p) {
-                return p.name == row.parent;
-            });
-            stops.push_back(
-                {panel->tabOrder, row.tabOrder, form_.findChild<QWidget*>(fromUtf8(row.name))});
-        }
-        std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
-            return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
-        });
-        for (std::size_t i = 1; i < stops.size(); ++i)
-            QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
-    }
-
     QWidget& form_;
     FormControls controls_;
 };
@@ -241,6 +218,30 @@ private:
 FormControls buildForm(QWidget& form)
 {
     return Builder(form).build();
+}
+
+void orderKeyboard(QWidget& form)
+{
+    struct Stop {
+        int panelOrder;
+        int order;
+        QWidget* widget;
+    };
+    std::vector<Stop> stops;
+    const auto layout = formLayout();
+    for (const ControlRow& row : layout) {
+        if (row.tabOrder < 0 || row.parent.empty())
+            continue;
+        const auto panel = std::find_if(layout.begin(), layout.end(),
+                                        [&](const ControlRow& p) { return p.name == row.parent; });
+        stops.push_back(
+            {panel->tabOrder, row.tabOrder, form.findChild<QWidget*>(fromUtf8(row.name))});
+    }
+    std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 } // namespace tintavel

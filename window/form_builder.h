@@ -40,8 +40,11 @@ struct FormControls {
 };
 
 // Builds every row of the layout on `form`, in order, so that later rows lie above, and
-// sets the keyboard order: panels by their tab order, and within each the controls by
-// theirs.
+// sets the keyboard order.
 FormControls buildForm(QWidget& form);
+
+// The keyboard order of the controls built on `form`: panels by their tab order, and within
+// each the controls by theirs.
+void orderKeyboard(QWidget& form);
 
 } // namespace tintavel

@@ -240,6 +240,9 @@ constexpr ControlRow valueField()
         control(Kind::Edit, "edt1", "Panel7", 12, 70, 118, 22, TINTAVEL_TR("ex. 4k7, 470R"), {}, 5);
     row.accessible = TINTAVEL_TR("Valeur");
     row.part = Part::ValueField;
+    // A value with its tolerance and coefficient takes some twenty characters; a page pasted
+    // by mistake is cut, rather than kept with an undo step for each of its characters.
+    row.maxLength = 64;
     return row;
 }
 

@@ -74,6 +74,7 @@ struct ControlRow {
     bool transparent = false; // labels: no background of their own
     bool autoSize = false;    // labels: sized to their text
     bool wordWrap = false;    // labels: wrap long text into lines
+    int maxLength = 0;        // edits: the most characters they take
     Part part = Part::None;
     std::size_t index = 0;
     Caption bandLabel = Caption::FirstDigit; // bands: the label over them

@@ -135,28 +135,6 @@ private:
 };
 #endif
 
-// The designed frame round the client area (960 x 584 outside, 944 x 545 inside), for as
-// long as the window manager has not said what its frame is.
-constexpr QMargins DesignedFrame{8, 31, 8, 8};
-
-// The designed place, or, on a screen too small for the window there, the place nearest to
-// it where the whole window can be reached.
-void placeOnScreen(QWidget& form)
-{
-    const QPoint designedPlace(FormLeft, FormTop);
-    QScreen* screen = QGuiApplication::screenAt(designedPlace);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QSize outer = form.isVisible() && form.frameGeometry().size() != form.size()
-                            ? form.frameGeometry().size()
-                            : form.size().grownBy(DesignedFrame);
-    const QPoint place = fittedPosition(QRect(designedPlace, outer), screen->availableGeometry());
-    if (place != form.pos())
-        form.move(place);
-}
-
 } // namespace
 
 void setUpApplication()
@@ -195,8 +173,11 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     TForm1 form;
     placeOnScreen(form);
     form.show();
-    // Once shown, the window's frame is the window manager's: fit it again with that.
+    // Once shown, the window's frame is the window manager's: fit it again with that, and
+    // on another screen, to that screen.
     QTimer::singleShot(0, &form, [&form] { placeOnScreen(form); });
+    QObject::connect(form.windowHandle(), &QWindow::screenChanged, &form,
+                     [&form] { fitToScreen(form); });
     if (handOver)
         new ShownReporter(form.windowHandle(), *handOver);
 #if TINTAVEL_HAVE_XCB
