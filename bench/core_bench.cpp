@@ -13,13 +13,14 @@ namespace {
 
 class NullDisplay : public tintavel::Display {
 public:
-    void paintBand(tintavel::Band, const tintavel::NamedColour&) override {}
+    void paintBand(tintavel::Band, const tintavel::NamedColour&, const tintavel::Text&) override {}
+    void unpaintBand(tintavel::Band) override {}
     void setCaption(tintavel::Caption, const tintavel::Text& text) override
     {
         benchmark::DoNotOptimize(&text);
     }
-    void showOptions(bool) override {}
-    void showSelectedOption(std::size_t) override {}
+    void showChoices(tintavel::Choices, bool) override {}
+    void showSelected(tintavel::Choices, std::optional<std::size_t>) override {}
     void showArmedBand(int) override {}
     void showErrorBox(const tintavel::Message&) override {}
 };

@@ -4,11 +4,15 @@
 #include "messages.h"
 #include "result_text.h"
 #include "standard_values.h"
+#include "translatable.h"
 
 #include <array>
 
 namespace tintavel {
 namespace {
+
+constexpr Marked Copied = TINTAVEL_TR("%1 %2 (%3)");
+constexpr Marked CopiedWithCoefficient = TINTAVEL_TR("%1 %2 %3 (%4)");
 
 struct DigitBand {
     Band shape;
@@ -31,7 +35,7 @@ void Calculator::armBand(int band)
     state_.SelectedBand = band;
     display_.showArmedBand(band);
     if (band == MultiplierBand)
-        display_.showOptions(true);
+        display_.showChoices(Choices::Multiplier, true);
 }
 
 void Calculator::pressDigit(std::size_t digit)
@@ -40,7 +44,7 @@ void Calculator::pressDigit(std::size_t digit)
         return;
     const DigitColourRow& row = DigitColours[digit];
     state_.DigitText = std::string(row.digitText);
-    display_.setCaption(Caption::Result, Text::verbatim(state_.DigitText));
+    showResult(Text::verbatim(state_.DigitText));
     state_.DigitColour = row.colour;
 
     switch (state_.SelectedBand) {
@@ -67,7 +71,7 @@ void Calculator::takeDigit(int band, std::size_t digit)
         return;
 
     const DigitColourRow& row = DigitColours.at(digit);
-    display_.paintBand(target.shape, {row.colour, row.name});
+    display_.paintBand(target.shape, {row.colour, row.name}, {});
     display_.setCaption(target.label, Text::verbatim(state_.DigitText));
 
     // The value follows the resistor, not the order of the clicks: the digit goes
@@ -78,11 +82,22 @@ void Calculator::takeDigit(int band, std::size_t digit)
             state_.*DigitBands.at(static_cast<std::size_t>(left - 1)).flag);
     state_.ValueText.insert(position, state_.DigitText);
 
-    display_.setCaption(Caption::Result, Text::verbatim(state_.ValueText));
+    showResult(Text::verbatim(state_.ValueText));
     state_.*target.flag = 1;
 
     if (state_.ValueText.size() == DigitBands.size())
-        display_.setCaption(Caption::SeriesLine, standardValueText(state_.ValueText));
+        display_.setCaption(Caption::SeriesLine,
+                            standardValueText(state_.ValueText, state_.Tolerance));
+}
+
+// The result field, and the range under it while it shows a result.
+void Calculator::showResult(std::optional<Text> result)
+{
+    const bool wasShown = state_.ResultShown;
+    state_.ResultShown = false;
+    display_.setCaption(Caption::Result, result.value_or(Text()));
+    if (wasShown)
+        display_.setCaption(Caption::Range, {});
 }
 
 void Calculator::chooseMultiplier(std::size_t index)
@@ -90,18 +105,78 @@ void Calculator::chooseMultiplier(std::size_t index)
     if (index >= MultiplierOptions.size())
         return;
     const MultiplierOption& option = MultiplierOptions[index];
-    display_.setCaption(Caption::Result, {});
-    display_.paintBand(Band::Multiplier, option.band);
+    state_.Multiplier = index;
+    showResult(std::nullopt);
+    display_.paintBand(Band::Multiplier, option.band, {});
     display_.setCaption(Caption::Factor, option.factorText);
 
     const auto text = resultText(state_.ValueText, option);
     if (!text)
         return;
     display_.setCaption(Caption::Result, *text);
-    display_.showOptions(false);
-    // With the whole resistor drawn, the line can also read it from the other end.
-    if (state_.ValueText.size() == DigitBands.size())
-        display_.setCaption(Caption::SeriesLine, standardValueLine(state_.ValueText, index));
+    state_.ResultShown = true;
+    display_.showChoices(Choices::Multiplier, false);
+    rewriteLines();
+}
+
+// The series line and the range, from what the bands now say.
+void Calculator::rewriteLines()
+{
+    if (state_.ValueText.size() != DigitBands.size())
+        return;
+    if (const auto whole = reading()) {
+        display_.setCaption(Caption::SeriesLine, standardValueLine(*whole));
+        display_.setCaption(Caption::Range, rangeText(whole->digits, whole->option,
+                                                      whole->tolerance, whole->coefficient)
+                                                .value_or(Text()));
+        return;
+    }
+    display_.setCaption(Caption::SeriesLine, standardValueText(state_.ValueText, state_.Tolerance));
+}
+
+void Calculator::armTolerance()
+{
+    display_.showChoices(Choices::Coefficient, false);
+    display_.showChoices(Choices::Tolerance, true);
+}
+
+void Calculator::chooseTolerance(std::size_t tolerance)
+{
+    if (tolerance >= Tolerances.size())
+        return;
+    const Tolerance& row = Tolerances[tolerance];
+    state_.Tolerance = tolerance;
+    display_.showSelected(Choices::Tolerance, tolerance);
+    display_.paintBand(Band::Tolerance, row.colour, {});
+    display_.setCaption(Caption::Tolerance, row.text);
+    display_.showChoices(Choices::Tolerance, false);
+    rewriteLines();
+}
+
+void Calculator::armCoefficient()
+{
+    display_.showChoices(Choices::Tolerance, false);
+    display_.showChoices(Choices::Coefficient, true);
+}
+
+void Calculator::chooseCoefficient(std::optional<std::size_t> coefficient)
+{
+    if (coefficient && *coefficient >= TemperatureCoefficients.size())
+        return;
+    state_.Coefficient = coefficient;
+    display_.showSelected(Choices::Coefficient, coefficient);
+    if (coefficient)
+        display_.paintBand(Band::Coefficient, TemperatureCoefficients[*coefficient].colour,
+                           coefficientText(*coefficient));
+    else
+        display_.unpaintBand(Band::Coefficient);
+    display_.showChoices(Choices::Coefficient, false);
+    rewriteLines();
+}
+
+void Calculator::dismissChoices(Choices choices)
+{
+    display_.showChoices(choices, false);
 }
 
 bool Calculator::applyTypedValue(std::string_view typed)
@@ -118,19 +193,60 @@ bool Calculator::applyTypedValue(std::string_view typed)
 }
 
 // As if the program had just started and the user had clicked the three bands with their
-// digits, "Multiplicateur" and the option of the multiplier: every band, label and the
-// result are written anew, whatever they showed before.
+// digits, "Multiplicateur" and the option of the multiplier, then chosen the tolerance and
+// coefficient the value gives: every band, label and the result are written anew, whatever
+// they showed before. Bands 5 and 6 the value does not give stay as they are.
 void Calculator::applyValue(const TypedValue& value)
 {
+    const CalculatorState before = state_;
     state_ = CalculatorState{};
+    state_.Tolerance = before.Tolerance;
+    state_.Coefficient = before.Coefficient;
     for (int band = 1; band <= 3; ++band) {
         armBand(band);
         pressDigit(
             static_cast<std::size_t>(value.digits.at(static_cast<std::size_t>(band - 1)) - '0'));
     }
     armBand(MultiplierBand);
-    display_.showSelectedOption(value.option);
+    display_.showSelected(Choices::Multiplier, value.option);
     chooseMultiplier(value.option);
+    if (value.tolerance)
+        chooseTolerance(*value.tolerance);
+    if (value.coefficient)
+        chooseCoefficient(value.coefficient);
+}
+
+std::optional<Reading> Calculator::reading() const
+{
+    if (!state_.ResultShown || !state_.Multiplier || state_.ValueText.size() != DigitBands.size())
+        return std::nullopt;
+    return Reading{state_.ValueText, *state_.Multiplier, state_.Tolerance, state_.Coefficient};
+}
+
+std::optional<Text> Calculator::readingText() const
+{
+    const auto whole = reading();
+    if (!whole)
+        return std::nullopt;
+    std::vector<Text> colours;
+    const auto add = [&colours](const NamedColour& colour) {
+        if (!colours.empty())
+            colours.push_back(Text::verbatim(", "));
+        colours.emplace_back(colour.name);
+    };
+    for (const char d : whole->digits)
+        add(codeColour(static_cast<CodeDigit>(d - '0')));
+    add(MultiplierOptions[whole->option].band);
+    add(Tolerances[whole->tolerance].colour);
+    if (whole->coefficient)
+        add(TemperatureCoefficients[*whole->coefficient].colour);
+    Text result = resultText(whole->digits, MultiplierOptions[whole->option]).value_or(Text());
+    if (!whole->coefficient)
+        return Text(Copied, {std::move(result), toleranceText(whole->tolerance),
+                             Text::joined(std::move(colours))});
+    return Text(CopiedWithCoefficient,
+                {std::move(result), toleranceText(whole->tolerance),
+                 coefficientText(*whole->coefficient), Text::joined(std::move(colours))});
 }
 
 } // namespace tintavel

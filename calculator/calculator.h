@@ -3,6 +3,7 @@
 
 #include "colour.h"
 #include "display.h"
+#include "standard_values.h"
 #include "tables.h"
 #include "value_parser.h"
 
@@ -20,6 +21,12 @@ struct CalculatorState {
     int BandChosen1 = 0;
     int BandChosen2 = 0;
     int BandChosen3 = 0;
+    // The other bands: the option band 4 shows, the tolerance of band 5 and the coefficient
+    // of band 6 (none on a five-band resistor); and whether the result field shows a result.
+    std::optional<std::size_t> Multiplier;
+    std::size_t Tolerance = DefaultTolerance;
+    std::optional<std::size_t> Coefficient;
+    bool ResultShown = false;
 };
 
 // What the window's clicks do, without the window.
@@ -39,13 +46,32 @@ public:
     // Any of the options, by its row in MultiplierOptions.
     void chooseMultiplier(std::size_t option);
 
+    // Opens the choices of the tolerance band, or of the coefficient band (closing the
+    // other), and takes one: the band is painted and the reading says what it adds.
+    void armTolerance();
+    void chooseTolerance(std::size_t tolerance);
+    void armCoefficient();
+    void chooseCoefficient(std::optional<std::size_t> coefficient);
+
+    // Closes choices without taking any.
+    void dismissChoices(Choices choices);
+
     // A value typed in the value field: when it reads as a resistance, it replaces the
-    // whole reading; when not, nothing changes but what the field says. True when it read.
+    // whole reading (and the tolerance and coefficient bands where it gives them); when not,
+    // nothing changes but what the field says. True when it read.
     bool applyTypedValue(std::string_view typed);
+
+    // The whole reading, once a result of three digits shows.
+    std::optional<Reading> reading() const;
+    // It as one line a user can paste: "4.70 kOhms ±1 % 100 ppm/K (Jaune, Violet, Noir,
+    // Marron, Marron, Marron)".
+    std::optional<Text> readingText() const;
 
 private:
     void takeDigit(int band, std::size_t digit);
     void applyValue(const TypedValue& value);
+    void showResult(std::optional<Text> result);
+    void rewriteLines();
 
     CalculatorState state_;
     Display& display_;

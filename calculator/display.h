@@ -6,12 +6,13 @@
 #include "text.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace tintavel {
 
 // The bands the core paints.
-enum class Band { First, Second, Third, Multiplier };
-inline constexpr std::size_t BandCount = 4;
+enum class Band { First, Second, Third, Multiplier, Tolerance, Coefficient };
+inline constexpr std::size_t BandCount = 6;
 
 // The captions the core writes.
 enum class Caption {
@@ -19,11 +20,16 @@ enum class Caption {
     SecondDigit,  // over band 2
     ThirdDigit,   // over band 3
     Factor,       // over the multiplier band
+    Tolerance,    // over the tolerance band
     Result,       // the value in its unit
+    Range,        // what the tolerance allows, and the coefficient
     SeriesLine,   // whether the digits form a standard value
     ValueMessage, // what the value field says of the last value typed
 };
-inline constexpr std::size_t CaptionCount = 7;
+inline constexpr std::size_t CaptionCount = 9;
+
+// The choices that open for a band: the multipliers, the tolerances, the coefficients.
+enum class Choices { Multiplier, Tolerance, Coefficient };
 
 // The band buttons, as the core arms them.
 inline constexpr int NoBand = 0;
@@ -35,13 +41,16 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    // A band takes a colour, which comes with its name.
-    virtual void paintBand(Band band, const NamedColour& colour) = 0;
+    // A band takes a colour, which comes with its name and, where the label over the band
+    // does not say it, what it means there ("50 ppm/K").
+    virtual void paintBand(Band band, const NamedColour& colour, const Text& meaning) = 0;
+    // A band goes back to how it looked at start (the sixth, without a coefficient).
+    virtual void unpaintBand(Band band) = 0;
     virtual void setCaption(Caption caption, const Text& text) = 0;
-    virtual void showOptions(bool visible) = 0;
-    // Shows an option as the selected one without choosing it again (a typed value selects
-    // the option of its multiplier).
-    virtual void showSelectedOption(std::size_t option) = 0;
+    virtual void showChoices(Choices choices, bool visible) = 0;
+    // Shows a choice as the selected one without choosing it again (a typed value selects
+    // the option of its multiplier); nothing for no coefficient.
+    virtual void showSelected(Choices choices, std::optional<std::size_t> choice) = 0;
     // Shows which band button is armed: 1 to 3 the digit bands, 4 the multiplier band.
     virtual void showArmedBand(int band) = 0;
     // Modal: returns once the user has closed the box.

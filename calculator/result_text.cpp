@@ -1,40 +1,113 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result_text.h"
 
+#include "translatable.h"
+
 #include <charconv>
 #include <string>
 
 namespace tintavel {
 namespace {
 
+constexpr Marked Percent = TINTAVEL_TR("%1\u00A0%");
+constexpr Marked Range = TINTAVEL_TR("%1 : %2 à %3");
+constexpr Marked RangeAndCoefficient = TINTAVEL_TR("%1 : %2 à %3 — %4");
+
 // The digits hold only digits, so reading them as a whole number is exact; empty or
 // unreadable text reads 0.
-long readValue(std::string_view text)
+long long readValue(std::string_view text)
 {
-    long value = 0;
+    long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size())
         return 0;
     return value;
 }
 
+long long tenTo(int power)
+{
+    long long result = 1;
+    while (power-- > 0)
+        result *= 10;
+    return result;
+}
+
+// `units` / 10^`decimals`, written out: with all the decimals, or without the zeros that
+// end them (and the point where none is left).
+std::string decimal(long long units, int decimals, bool trimmed)
+{
+    std::string text = std::to_string(units / tenTo(decimals));
+    std::string fraction = std::to_string(units % tenTo(decimals));
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    if (trimmed)
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+    if (!fraction.empty())
+        text += '.' + fraction;
+    return text;
+}
+
+// The value in units of the option's last decimal: a whole number, since every divisor
+// divides the digits times ten to the decimals.
+std::optional<long long> shownUnits(std::string_view digits, const MultiplierOption& option)
+{
+    const long long value = readValue(digits);
+    if (value < 100 && !option.shownBelow100)
+        return std::nullopt;
+    return value * tenTo(option.decimals) / option.divisor;
+}
+
+Text withUnit(std::string number, const MultiplierOption& option)
+{
+    return Text::joined({Text::verbatim(std::move(number)), Text(option.suffix)});
+}
+
 } // namespace
 
 std::optional<Text> resultText(std::string_view digits, const MultiplierOption& option)
 {
-    const long value = readValue(digits);
-    if (value < 100 && !option.shownBelow100)
+    // Whole units and integer formatting: no locale's decimal comma.
+    const auto units = shownUnits(digits, option);
+    if (!units)
         return std::nullopt;
+    return withUnit(decimal(*units, option.decimals, false), option);
+}
 
-    // Work in hundredths: every value divided by 1, 10 or 100 is a whole number of them,
-    // and integer formatting never picks up a locale's decimal comma.
-    const long hundredths = value * 100 / option.divisor;
-    std::string number = std::to_string(hundredths / 100);
-    const long cents = hundredths % 100;
-    number += '.';
-    number += static_cast<char>('0' + cents / 10);
-    number += static_cast<char>('0' + cents % 10);
-    return Text::joined({Text::verbatim(std::move(number)), Text(option.suffix)});
+Text percentText(std::size_t tolerance)
+{
+    return Text(Percent, {Text::verbatim(std::string(Tolerances.at(tolerance).percent))});
+}
+
+Text toleranceText(std::size_t tolerance)
+{
+    return Tolerances.at(tolerance).reading;
+}
+
+Text coefficientText(std::size_t coefficient)
+{
+    return TemperatureCoefficients.at(coefficient).reading;
+}
+
+std::optional<Text> rangeText(std::string_view digits, std::size_t option, std::size_t tolerance,
+                              std::optional<std::size_t> coefficient)
+{
+    const MultiplierOption& multiplier = MultiplierOptions.at(option);
+    const auto units = shownUnits(digits, multiplier);
+    if (!units || readValue(digits) < 100)
+        return std::nullopt;
+    // Tolerances are whole hundredths of a percent: the bounds are exact in four more
+    // decimals.
+    const long long spread = Tolerances.at(tolerance).hundredthsOfPercent;
+    const int decimals = multiplier.decimals + 4;
+    const auto bound = [&](long long factor) {
+        return Text::unbroken(withUnit(decimal(*units * factor, decimals, true), multiplier));
+    };
+    Text low = bound(10000 - spread);
+    Text high = bound(10000 + spread);
+    if (!coefficient)
+        return Text(Range, {toleranceText(tolerance), std::move(low), std::move(high)});
+    return Text(RangeAndCoefficient, {toleranceText(tolerance), std::move(low), std::move(high),
+                                      coefficientText(*coefficient)});
 }
 
 } // namespace tintavel

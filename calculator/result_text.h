@@ -14,4 +14,17 @@ namespace tintavel {
 // Exact, and written with a "." whatever the process locale.
 std::optional<Text> resultText(std::string_view digits, const MultiplierOption& option);
 
+// A tolerance as a reading says it: "1 %", and with its sign "±1 %".
+Text percentText(std::size_t tolerance);
+Text toleranceText(std::size_t tolerance);
+// A temperature coefficient: "100 ppm/K".
+Text coefficientText(std::size_t coefficient);
+
+// What the tolerance and coefficient bands add to a result: the tolerance, the range it
+// allows, each bound exact in the result's unit without needless zeros, and the
+// coefficient where there is one: "±1 % : 4.653 kOhms à 4.747 kOhms — 100 ppm/K". Nothing
+// where the option shows no result.
+std::optional<Text> rangeText(std::string_view digits, std::size_t option, std::size_t tolerance,
+                              std::optional<std::size_t> coefficient);
+
 } // namespace tintavel

@@ -2,43 +2,52 @@
 #include "standard_values.h"
 
 #include "result_text.h"
-#include "tables.h"
 #include "translatable.h"
 
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace tintavel {
 namespace {
 
-constexpr Marked InE24AndE96 = TINTAVEL_TR("Valeur normalisée (E24, E96)");
-constexpr Marked InE96 = TINTAVEL_TR("Valeur normalisée (E96)");
-constexpr Marked InE24 = TINTAVEL_TR("Valeur normalisée (E24)");
-constexpr Marked Between = TINTAVEL_TR("Valeur hors séries : %1 ou %2 ?");
+constexpr Marked InSeries = TINTAVEL_TR("Valeur normalisée (%1)");
+constexpr Marked Between = TINTAVEL_TR("Valeur hors séries (%1) : %2 ou %3 ?");
 // Should it take two lines, the break falls before the backward value.
 constexpr Marked Backwards = TINTAVEL_TR("%1 — à l'envers\u00A0: %2, %3\u00A0?");
-constexpr Marked Percent = TINTAVEL_TR("%1\u00A0%");
+constexpr Marked BackwardsWithCoefficient = TINTAVEL_TR("%1 — à l'envers\u00A0: %2, %3, %4\u00A0?");
 
 // The first value of the next decade, which follows the last of each series.
 constexpr int NextDecade = 1000;
 
-template <std::size_t N> bool holds(const std::array<int, N>& series, int value)
+bool holds(std::span<const int> series, int value)
 {
     return std::binary_search(series.begin(), series.end(), value);
 }
 
-// The member of either series closest to `value` on one side of it, the next decade's
-// first value included: `before(a, b)` says that a lies on that side of b.
-template <typename Before> std::optional<int> nearest(int value, Before before)
+// The series a tolerance calls for, and E24 where that one is finer.
+std::vector<Series> seriesFor(std::size_t tolerance)
+{
+    const Series called = Tolerances.at(tolerance).series;
+    if (called == Series::E12 || called == Series::E24)
+        return {called};
+    return {Series::E24, called};
+}
+
+// The member of the series closest to `value` on one side of it, the next decade's first
+// value included: `before(a, b)` says that a lies on that side of b.
+template <typename Before>
+std::optional<int> nearest(int value, const std::vector<Series>& series, Before before)
 {
     std::optional<int> best;
     const auto consider = [&](int v) {
         if (before(v, value) && (!best || before(*best, v)))
             best = v;
     };
-    std::for_each(E24.begin(), E24.end(), consider);
-    std::for_each(E96.begin(), E96.end(), consider);
+    for (const Series s : series)
+        for (const int v : valuesOf(s))
+            consider(v);
     consider(NextDecade);
     return best;
 }
@@ -52,83 +61,144 @@ std::optional<int> threeDigitValue(std::string_view digits)
     return (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
 }
 
-// The resistance in hundredths of an ohm, exactly: up to 999 x 10^6 x 100.
-long long hundredthsOfOhm(int value, int exponent)
+// The resistance in thousandths of an ohm, exactly: up to 999 x 10^6 x 1000.
+long long milliohms(int value, int exponent)
 {
-    long long hundredths = value;
-    for (int i = -2; i < exponent; ++i)
-        hundredths *= 10;
-    return hundredths;
+    long long thousandths = value;
+    for (int i = -3; i < exponent; ++i)
+        thousandths *= 10;
+    return thousandths;
+}
+
+Text seriesNames(const std::vector<Series>& series)
+{
+    std::string names;
+    for (const Series s : series)
+        names += (names.empty() ? "" : ", ") + std::string(nameOf(s));
+    return Text::verbatim(names);
+}
+
+// The digit of a band read in a digit's place; gold, silver and pink have none.
+std::optional<char> digitOf(Colour colour)
+{
+    const auto digit = digitOfColour(colour);
+    return digit ? std::optional<char>(static_cast<char>('0' + *digit)) : std::nullopt;
 }
 
 } // namespace
 
-bool isStandardValue(std::string_view threeDigits)
+std::span<const int> valuesOf(Series series)
+{
+    switch (series) {
+    case Series::E12: return E12;
+    case Series::E24: return E24;
+    case Series::E48: return E48;
+    case Series::E96: return E96;
+    case Series::E192: break;
+    }
+    return E192;
+}
+
+std::string_view nameOf(Series series)
+{
+    switch (series) {
+    case Series::E12: return "E12";
+    case Series::E24: return "E24";
+    case Series::E48: return "E48";
+    case Series::E96: return "E96";
+    case Series::E192: break;
+    }
+    return "E192";
+}
+
+bool isStandardValue(std::string_view threeDigits, std::size_t tolerance)
 {
     const auto value = threeDigitValue(threeDigits);
-    return value && (holds(E24, *value) || holds(E96, *value));
+    if (!value || tolerance >= Tolerances.size())
+        return false;
+    const auto series = seriesFor(tolerance);
+    return std::any_of(series.begin(), series.end(),
+                       [&](Series s) { return holds(valuesOf(s), *value); });
 }
 
-std::optional<BackwardReading> readBackwards(std::string_view threeDigits, std::size_t option)
-{
-    if (!threeDigitValue(threeDigits) || option >= MultiplierOptions.size())
-        return std::nullopt;
-    const auto first = digitOfColour(Tolerances[DrawnTolerance].colour.colour);
-    const auto second = digitOfColour(MultiplierOptions[option].band.colour);
-    if (!first || !second)
-        return std::nullopt;
-    const Colour bandTwo = DigitColours.at(static_cast<std::size_t>(threeDigits[1] - '0')).colour;
-    const Colour bandOne = DigitColours.at(static_cast<std::size_t>(threeDigits[0] - '0')).colour;
-    const auto multiplier = optionOfColour(bandTwo);
-    const auto tolerance =
-        std::find_if(Tolerances.begin(), Tolerances.end(),
-                     [&](const Tolerance& t) { return t.colour.colour == bandOne; });
-    if (!multiplier || tolerance == Tolerances.end())
-        return std::nullopt;
-    std::string digits{static_cast<char>('0' + *first), static_cast<char>('0' + *second),
-                       threeDigits[2]};
-    return BackwardReading{std::move(digits), *multiplier,
-                           static_cast<std::size_t>(tolerance - Tolerances.begin())};
-}
-
-Text standardValueLine(std::string_view threeDigits, std::size_t option)
-{
-    Text line = standardValueText(threeDigits);
-    const auto backward = readBackwards(threeDigits, option);
-    if (!backward || !isStandardValue(backward->digits))
-        return line;
-    const MultiplierOption& backwardOption = MultiplierOptions.at(backward->option);
-    if (hundredthsOfOhm(*threeDigitValue(backward->digits), backwardOption.exponent) ==
-        hundredthsOfOhm(*threeDigitValue(threeDigits), MultiplierOptions.at(option).exponent))
-        return line;
-    const Tolerance& tolerance = Tolerances.at(backward->tolerance);
-    return Text(Backwards,
-                {std::move(line),
-                 Text::unbroken(resultText(backward->digits, backwardOption).value_or(Text())),
-                 Text(Percent, {Text::verbatim(std::string(tolerance.percent))})});
-}
-
-Text standardValueText(std::string_view threeDigits)
+Text standardValueText(std::string_view threeDigits, std::size_t tolerance)
 {
     const auto digits = threeDigitValue(threeDigits);
-    if (!digits)
+    if (!digits || tolerance >= Tolerances.size())
         return {};
     const int value = *digits;
-
-    const bool inE24 = holds(E24, value);
-    const bool inE96 = holds(E96, value);
-    if (inE24 && inE96)
-        return InE24AndE96;
-    if (inE96)
-        return InE96;
-    if (inE24)
-        return InE24;
+    const std::vector<Series> checked = seriesFor(tolerance);
+    std::vector<Series> holding;
+    for (const Series s : checked)
+        if (holds(valuesOf(s), value))
+            holding.push_back(s);
+    if (!holding.empty())
+        return Text(InSeries, {seriesNames(holding)});
 
     // Every three digits from 100 up lie between two standard values.
-    const auto below = nearest(value, std::less<>{});
-    const auto above = nearest(value, std::greater<>{});
-    return Text(Between, {Text::verbatim(std::to_string(below.value_or(value))),
-                          Text::verbatim(std::to_string(above.value_or(value)))});
+    const auto below = nearest(value, checked, std::less<>{});
+    const auto above = nearest(value, checked, std::greater<>{});
+    return Text(Between,
+                {seriesNames(checked), Text::verbatim(std::to_string(below.value_or(value))),
+                 Text::verbatim(std::to_string(above.value_or(value)))});
+}
+
+std::optional<Reading> readBackwards(const Reading& reading)
+{
+    if (!threeDigitValue(reading.digits) || reading.option >= MultiplierOptions.size() ||
+        reading.tolerance >= Tolerances.size())
+        return std::nullopt;
+    // The bands from the first on, as drawn.
+    std::vector<Colour> bands;
+    for (const char d : reading.digits)
+        bands.push_back(DigitColours.at(static_cast<std::size_t>(d - '0')).colour);
+    bands.push_back(MultiplierOptions[reading.option].band.colour);
+    bands.push_back(Tolerances[reading.tolerance].colour.colour);
+    if (reading.coefficient) {
+        if (*reading.coefficient >= TemperatureCoefficients.size())
+            return std::nullopt;
+        bands.push_back(TemperatureCoefficients[*reading.coefficient].colour.colour);
+    }
+    std::reverse(bands.begin(), bands.end());
+
+    Reading backward;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto digit = digitOf(bands[i]);
+        if (!digit)
+            return std::nullopt;
+        backward.digits += *digit;
+    }
+    const auto option = optionOfColour(bands[3]);
+    const auto tolerance = toleranceOfColour(bands[4]);
+    if (backward.digits[0] == '0' || !option || !tolerance)
+        return std::nullopt;
+    backward.option = *option;
+    backward.tolerance = *tolerance;
+    if (reading.coefficient) {
+        backward.coefficient = coefficientOfColour(bands[5]);
+        if (!backward.coefficient)
+            return std::nullopt;
+    }
+    return backward;
+}
+
+Text standardValueLine(const Reading& reading)
+{
+    Text line = standardValueText(reading.digits, reading.tolerance);
+    const auto backward = readBackwards(reading);
+    if (!backward || !isStandardValue(backward->digits, backward->tolerance))
+        return line;
+    const MultiplierOption& backwardOption = MultiplierOptions.at(backward->option);
+    if (milliohms(*threeDigitValue(backward->digits), backwardOption.exponent) ==
+        milliohms(*threeDigitValue(reading.digits), MultiplierOptions.at(reading.option).exponent))
+        return line;
+    Text value = Text::unbroken(resultText(backward->digits, backwardOption).value_or(Text()));
+    if (!backward->coefficient)
+        return Text(Backwards,
+                    {std::move(line), std::move(value), percentText(backward->tolerance)});
+    return Text(BackwardsWithCoefficient,
+                {std::move(line), std::move(value), percentText(backward->tolerance),
+                 coefficientText(*backward->coefficient)});
 }
 
 } // namespace tintavel

@@ -1,50 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tables.h"
 #include "text.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tintavel {
 
-// The preferred values of IEC 60063 as three significant digits.
+// The preferred values of IEC 60063 as three significant digits, as the standard lists
+// them (E192 departs from the rounded formula at 920).
+inline constexpr std::array<int, 12> E12{100, 120, 150, 180, 220, 270,
+                                         330, 390, 470, 560, 680, 820};
+
 inline constexpr std::array<int, 24> E24{100, 110, 120, 130, 150, 160, 180, 200,
                                          220, 240, 270, 300, 330, 360, 390, 430,
                                          470, 510, 560, 620, 680, 750, 820, 910};
 
-inline constexpr std::array<int, 96> E96{
-    100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137, 140, 143,
-    147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191, 196, 200, 205, 210,
-    215, 221, 226, 232, 237, 243, 249, 255, 261, 267, 274, 280, 287, 294, 301, 309,
-    316, 324, 332, 340, 348, 357, 365, 374, 383, 392, 402, 412, 422, 432, 442, 453,
-    464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
-    681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+inline constexpr std::array<int, 192> E192{
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
-// What the three digits of a reading say about the series: which series hold them, or the
-// nearest standard values below and above when none does (past the last value of a
-// decade, the first of the next: 998 lies between 976 and 1000).
-Text standardValueText(std::string_view threeDigits);
+// E96 and E48 are every second and every fourth value of E192.
+template <std::size_t Step>
+constexpr std::array<int, 192 / Step> everyOf(const std::array<int, 192>& series)
+{
+    std::array<int, 192 / Step> picked{};
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        picked[i] = series[i * Step];
+    return picked;
+}
+inline constexpr std::array<int, 96> E96 = everyOf<2>(E192);
+inline constexpr std::array<int, 48> E48 = everyOf<4>(E192);
 
-// Whether three digits form a value of E24 or E96.
-bool isStandardValue(std::string_view threeDigits);
+std::span<const int> valuesOf(Series series);
+std::string_view nameOf(Series series);
 
-// The drawn resistor read from its other end: the tolerance band (brown) as the first
-// digit, the multiplier band as the second, band 3 as the third, band 2 as the multiplier
-// and band 1 as the tolerance. Nothing when a band read that way means nothing (a gold or
-// silver second digit, a multiplier or tolerance colour that does not exist).
-struct BackwardReading {
+// The three digits, the option of the multiplier band, the tolerance band and the
+// coefficient band (none on a five-band resistor) of a reading.
+struct Reading {
     std::string digits;
-    std::size_t option;    // into MultiplierOptions
-    std::size_t tolerance; // into Tolerances
+    std::size_t option = 0;
+    std::size_t tolerance = DefaultTolerance;
+    std::optional<std::size_t> coefficient;
 };
-std::optional<BackwardReading> readBackwards(std::string_view threeDigits, std::size_t option);
 
-// The line once a result is shown: standardValueText, and a warning when the resistor,
-// read backwards, is another standard value, one a user could solder the wrong way round.
-Text standardValueLine(std::string_view threeDigits, std::size_t option);
+// Whether three digits are a standard value for a resistor of this tolerance: a value of
+// the series it calls for, or of E24, in which precision resistors are made too.
+bool isStandardValue(std::string_view threeDigits, std::size_t tolerance = DefaultTolerance);
+
+// What the three digits of a reading say about the series the tolerance calls for: which of
+// them hold the value, or the nearest standard values below and above when none does (past
+// the last value of a decade, the first of the next: 998 lies between 976 and 1000).
+Text standardValueText(std::string_view threeDigits, std::size_t tolerance = DefaultTolerance);
+
+// The drawn resistor read from its other end, where the last band comes first: for five
+// bands, bands 5, 4 and 3 give the digits, band 2 the multiplier and band 1 the tolerance;
+// for six, band 6, 5 and 4 the digits, band 3 the multiplier, band 2 the tolerance and band 1
+// the coefficient. Nothing where a band read so has no meaning in its new place (gold and
+// silver are no digits, black and white no tolerance, zero does not lead).
+std::optional<Reading> readBackwards(const Reading& reading);
+
+// The line once a result is shown: standardValueText, and a warning when the resistor, read
+// backwards, is another value, standard for its own tolerance: one a user could solder the
+// wrong way round.
+Text standardValueLine(const Reading& reading);
 
 } // namespace tintavel

@@ -58,9 +58,10 @@ constexpr NamedColour codeColour(CodeDigit digit)
     return {DigitColours.at(digit).colour, DigitColours.at(digit).name};
 }
 
-// The two metallic colours, which stand for no digit.
+// The two metallic colours and pink, which stand for no digit.
 inline constexpr NamedColour Silver{Colour::fromRgb(0xD8D8D8), TINTAVEL_TR("Argent")};
 inline constexpr NamedColour Gold{Colour::fromRgb(0xF5C725), TINTAVEL_TR("Or")};
+inline constexpr NamedColour Pink{Colour::fromRgb(0xFF69B4), TINTAVEL_TR("Rose")};
 
 // The digit a code colour stands for; nothing for any other colour.
 constexpr std::optional<std::size_t> digitOfColour(Colour colour)
@@ -75,8 +76,8 @@ constexpr std::optional<std::size_t> digitOfColour(Colour colour)
 // digit has been pressed for it.
 inline constexpr Marked BareFactorText = TINTAVEL_TR("X");
 
-// One row per option, in the order the options stand in their panel: every multiplier of a
-// 1 % resistor, silver (x 0.01) to blue (x 1M). Each caption names the decade of the first
+// One row per option, in the order the options stand in their panel: every multiplier of
+// IEC 60062:2016, pink (x 0.001) to blue (x 1M). Each caption names the decade of the first
 // digit, as the four classic ones do.
 struct MultiplierOption {
     Marked caption;
@@ -84,26 +85,31 @@ struct MultiplierOption {
     Marked factorText;
     int exponent;       // the band multiplies the three digits by ten to this power
     int divisor;        // the value is divided by this before display
+    int decimals;       // shown after the point
     bool shownBelow100; // whether an incomplete value (< 100) is still shown
     Marked suffix;
 };
 
 // "Ohms" multiplies by one, so its factor reads "X 1" like the others read their factor.
-inline constexpr std::array<MultiplierOption, 9> MultiplierOptions{{
-    {TINTAVEL_TR("X 1 Ohms"), Silver, TINTAVEL_TR("X 0.01"), -2, 100, false, TINTAVEL_TR(" Ohms")},
-    {TINTAVEL_TR("X 10 Ohms"), Gold, TINTAVEL_TR("X 0.1"), -1, 10, false, TINTAVEL_TR(" Ohms")},
-    {TINTAVEL_TR("Ohms"), codeColour(Black), TINTAVEL_TR("X 1"), 0, 1, true, TINTAVEL_TR(" Ohms")},
-    {TINTAVEL_TR("X 1KOhms"), codeColour(Brown), TINTAVEL_TR("X 10"), 1, 100, false,
+inline constexpr std::array<MultiplierOption, 10> MultiplierOptions{{
+    {TINTAVEL_TR("X 0.1 Ohms"), Pink, TINTAVEL_TR("X 0.001"), -3, 1000, 3, false,
+     TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("X 1 Ohms"), Silver, TINTAVEL_TR("X 0.01"), -2, 100, 2, false,
+     TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("X 10 Ohms"), Gold, TINTAVEL_TR("X 0.1"), -1, 10, 2, false, TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("Ohms"), codeColour(Black), TINTAVEL_TR("X 1"), 0, 1, 2, true,
+     TINTAVEL_TR(" Ohms")},
+    {TINTAVEL_TR("X 1KOhms"), codeColour(Brown), TINTAVEL_TR("X 10"), 1, 100, 2, false,
      TINTAVEL_TR(" kOhms")},
-    {TINTAVEL_TR("X 10 KOhms"), codeColour(Red), TINTAVEL_TR("X 100"), 2, 10, false,
+    {TINTAVEL_TR("X 10 KOhms"), codeColour(Red), TINTAVEL_TR("X 100"), 2, 10, 2, false,
      TINTAVEL_TR(" KOhms")},
-    {TINTAVEL_TR("X 100 KOhms"), codeColour(Orange), TINTAVEL_TR("X 1000"), 3, 1, false,
+    {TINTAVEL_TR("X 100 KOhms"), codeColour(Orange), TINTAVEL_TR("X 1000"), 3, 1, 2, false,
      TINTAVEL_TR(" KOhms")},
-    {TINTAVEL_TR("X 1 MOhms"), codeColour(Yellow), TINTAVEL_TR("X 10k"), 4, 100, false,
+    {TINTAVEL_TR("X 1 MOhms"), codeColour(Yellow), TINTAVEL_TR("X 10k"), 4, 100, 2, false,
      TINTAVEL_TR(" MOhms")},
-    {TINTAVEL_TR("X 10 MOhms"), codeColour(Green), TINTAVEL_TR("X 100k"), 5, 10, false,
+    {TINTAVEL_TR("X 10 MOhms"), codeColour(Green), TINTAVEL_TR("X 100k"), 5, 10, 2, false,
      TINTAVEL_TR(" MOhms")},
-    {TINTAVEL_TR("X 100 MOhms"), codeColour(Blue), TINTAVEL_TR("X 1M"), 6, 1, false,
+    {TINTAVEL_TR("X 100 MOhms"), codeColour(Blue), TINTAVEL_TR("X 1M"), 6, 1, 2, false,
      TINTAVEL_TR(" MOhms")},
 }};
 
@@ -117,9 +123,9 @@ constexpr bool decadeByDecade()
 }
 static_assert(decadeByDecade());
 
-// The four options of the classic program ("Ohms" to "X 100 KOhms") follow the two
-// below them.
-inline constexpr std::size_t FirstClassicOption = 2;
+// The four options of the classic program ("Ohms" to "X 100 KOhms") follow the three below
+// them.
+inline constexpr std::size_t FirstClassicOption = 3;
 
 // The option whose band has this colour, if any.
 constexpr std::optional<std::size_t> optionOfColour(Colour colour)
@@ -130,43 +136,76 @@ constexpr std::optional<std::size_t> optionOfColour(Colour colour)
     return std::nullopt;
 }
 
-// The tolerance colours: the reminder shows the first six, in this order; violet and grey
-// complete the colours a precision resistor's tolerance band may have.
+// The preferred number series of IEC 60063 a tolerance calls for.
+enum class Series { E12, E24, E48, E96, E192 };
+
+// The tolerance colours of IEC 60062:2016, loosest first: the reminder shows the first six,
+// in this order. Grey is 0.01 %: charts older than the 2016 edition give it 0.05 %, which is
+// orange's now.
 struct Tolerance {
     NamedColour colour;
     Marked text;              // as the reminder writes it
+    Marked reading;           // as a reading says it, with its sign
     std::string_view percent; // the number alone
+    int hundredthsOfPercent;  // 100 for 1 %
+    Series series;
 };
 
-inline constexpr std::array<Tolerance, 8> Tolerances{{
-    {Silver, TINTAVEL_TR("10%"), "10"},
-    {Gold, TINTAVEL_TR("5%"), "5"},
-    {codeColour(Red), TINTAVEL_TR("2%"), "2"},
-    {codeColour(Brown), TINTAVEL_TR("1%"), "1"},
-    {codeColour(Green), TINTAVEL_TR("0.5%"), "0.5"},
-    {codeColour(Blue), TINTAVEL_TR("0.25%"), "0.25"},
-    {codeColour(Violet), TINTAVEL_TR("0.1%"), "0.1"},
-    {codeColour(Grey), TINTAVEL_TR("0.05%"), "0.05"},
+inline constexpr std::array<Tolerance, 10> Tolerances{{
+    {Silver, TINTAVEL_TR("10%"), TINTAVEL_TR("±10\u00A0%"), "10", 1000, Series::E12},
+    {Gold, TINTAVEL_TR("5%"), TINTAVEL_TR("±5\u00A0%"), "5", 500, Series::E24},
+    {codeColour(Red), TINTAVEL_TR("2%"), TINTAVEL_TR("±2\u00A0%"), "2", 200, Series::E48},
+    {codeColour(Brown), TINTAVEL_TR("1%"), TINTAVEL_TR("±1\u00A0%"), "1", 100, Series::E96},
+    {codeColour(Green), TINTAVEL_TR("0.5%"), TINTAVEL_TR("±0.5\u00A0%"), "0.5", 50, Series::E192},
+    {codeColour(Blue), TINTAVEL_TR("0.25%"), TINTAVEL_TR("±0.25\u00A0%"), "0.25", 25, Series::E192},
+    {codeColour(Violet), TINTAVEL_TR("0.1%"), TINTAVEL_TR("±0.1\u00A0%"), "0.1", 10, Series::E192},
+    {codeColour(Orange), TINTAVEL_TR("0.05%"), TINTAVEL_TR("±0.05\u00A0%"), "0.05", 5,
+     Series::E192},
+    {codeColour(Yellow), TINTAVEL_TR("0.02%"), TINTAVEL_TR("±0.02\u00A0%"), "0.02", 2,
+     Series::E192},
+    {codeColour(Grey), TINTAVEL_TR("0.01%"), TINTAVEL_TR("±0.01\u00A0%"), "0.01", 1, Series::E192},
 }};
 
-// The tolerance band the drawing shows: brown, 1 %.
-inline constexpr std::size_t DrawnTolerance = 3;
+// The tolerance band at start: brown, 1 %.
+inline constexpr std::size_t DefaultTolerance = 3;
 
-// The temperature-coefficient legend on the sixth band, top to bottom.
+// The tolerance whose band has this colour, if any.
+constexpr std::optional<std::size_t> toleranceOfColour(Colour colour)
+{
+    for (std::size_t i = 0; i < Tolerances.size(); ++i)
+        if (Tolerances[i].colour.colour == colour)
+            return i;
+    return std::nullopt;
+}
+
+// The temperature coefficients of IEC 60062:2016 in ppm/K, largest first, as the legend on
+// the sixth band lists them.
 struct TemperatureCoefficient {
     NamedColour colour;
-    Marked text;
+    Marked text;    // as the legend writes it
+    Marked reading; // as a reading says it, with its unit
+    int ppm;
 };
 
-// As IEC 60062 gives them, in ppm/K.
-inline constexpr std::array<TemperatureCoefficient, 7> TemperatureCoefficients{{
-    {codeColour(Black), TINTAVEL_TR("250 ppm")},
-    {codeColour(Brown), TINTAVEL_TR("100 ppm")},
-    {codeColour(Red), TINTAVEL_TR("50 ppm")},
-    {codeColour(Yellow), TINTAVEL_TR("25 ppm")},
-    {codeColour(Orange), TINTAVEL_TR("15 ppm")},
-    {codeColour(Blue), TINTAVEL_TR("10 ppm")},
-    {codeColour(Violet), TINTAVEL_TR("5 ppm")},
+inline constexpr std::array<TemperatureCoefficient, 9> TemperatureCoefficients{{
+    {codeColour(Black), TINTAVEL_TR("250 ppm"), TINTAVEL_TR("250\u00A0ppm/K"), 250},
+    {codeColour(Brown), TINTAVEL_TR("100 ppm"), TINTAVEL_TR("100\u00A0ppm/K"), 100},
+    {codeColour(Red), TINTAVEL_TR("50 ppm"), TINTAVEL_TR("50\u00A0ppm/K"), 50},
+    {codeColour(Yellow), TINTAVEL_TR("25 ppm"), TINTAVEL_TR("25\u00A0ppm/K"), 25},
+    {codeColour(Green), TINTAVEL_TR("20 ppm"), TINTAVEL_TR("20\u00A0ppm/K"), 20},
+    {codeColour(Orange), TINTAVEL_TR("15 ppm"), TINTAVEL_TR("15\u00A0ppm/K"), 15},
+    {codeColour(Blue), TINTAVEL_TR("10 ppm"), TINTAVEL_TR("10\u00A0ppm/K"), 10},
+    {codeColour(Violet), TINTAVEL_TR("5 ppm"), TINTAVEL_TR("5\u00A0ppm/K"), 5},
+    {codeColour(Grey), TINTAVEL_TR("1 ppm"), TINTAVEL_TR("1\u00A0ppm/K"), 1},
 }};
+
+// The coefficient whose band has this colour, if any.
+constexpr std::optional<std::size_t> coefficientOfColour(Colour colour)
+{
+    for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i)
+        if (TemperatureCoefficients[i].colour.colour == colour)
+            return i;
+    return std::nullopt;
+}
 
 } // namespace tintavel

@@ -25,8 +25,7 @@ Text Text::verbatim(std::string words)
 Text Text::joined(std::vector<Text> pieces)
 {
     Text text;
-    for (std::size_t i = 0; i < pieces.size() && i < 9; ++i)
-        text.pattern_ += '%' + std::to_string(i + 1);
+    text.joined_ = true;
     text.arguments_ = std::move(pieces);
     return text;
 }
@@ -54,6 +53,12 @@ std::string Text::render(Translate translate) const
 
 std::string Text::fill(Translate translate) const
 {
+    if (joined_) {
+        std::string whole;
+        for (const Text& piece : arguments_)
+            whole += piece.render(translate);
+        return whole;
+    }
     const std::string pattern = marked_ ? translate(pattern_) : pattern_;
     if (arguments_.empty())
         return pattern;

@@ -47,6 +47,7 @@ private:
 
     std::string pattern_;
     bool marked_ = false;
+    bool joined_ = false; // the arguments one after the other, no pattern
     bool unbroken_ = false;
     std::vector<Text> arguments_;
 };

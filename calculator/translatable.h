@@ -20,4 +20,8 @@ inline constexpr std::string_view TranslationContext = "tintavel";
 
 // Marks a text for translators. lupdate reads the sources through tools/lupdate.sh, which
 // files every text so marked under TranslationContext, wherever it stands.
-#define TINTAVEL_TR(text) ::tintavel::Marked{text}
+#define TINTAVEL_TR(text)                                                                          \
+    ::tintavel::Marked                                                                             \
+    {                                                                                              \
+        text                                                                                       \
+    }

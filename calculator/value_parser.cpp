@@ -18,7 +18,10 @@ constexpr Marked Unreadable =
     TINTAVEL_TR("« %1 » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ).");
 constexpr Marked Negative = TINTAVEL_TR("« %1 » : valeur négative.");
 constexpr Marked Zero = TINTAVEL_TR("« %1 » : valeur nulle.");
-constexpr Marked OutOfRange = TINTAVEL_TR("« %1 » : hors de la plage 1 Ω à 999 MΩ.");
+constexpr Marked OutOfRange = TINTAVEL_TR("« %1 » : hors de la plage 0,1 Ω à 999 MΩ.");
+constexpr Marked UnknownTolerance = TINTAVEL_TR("« %1 » : aucune couleur ne marque ±%2\u00A0%.");
+constexpr Marked UnknownCoefficient =
+    TINTAVEL_TR("« %1 » : aucune couleur ne marque %2\u00A0ppm/K.");
 constexpr Marked TwoUnits = TINTAVEL_TR("« %1 » : deux unités, une seule suffit.");
 constexpr Marked Milli = TINTAVEL_TR("« %1 » : écrivez M pour méga.");
 constexpr Marked Rounded = TINTAVEL_TR("« %1 » arrondi à %2.");
@@ -42,6 +45,7 @@ constexpr std::string_view PopDirectionalIsolate = "\u2069";
 // last, which nothing accepts.
 constexpr char OhmSign = '\x01';
 constexpr char PlusMinus = '\x03';
+constexpr char Degree = '\x04';
 constexpr char Foreign = '\x02';
 
 std::string_view trimmed(std::string_view text)
@@ -102,6 +106,8 @@ void take(Plain& plain, char32_t codePoint)
         plain.text += OhmSign;
     else if (codePoint == 0x00B1)
         plain.text += PlusMinus;
+    else if (codePoint == 0x00B0)
+        plain.text += Degree;
     else if (codePoint == 0x2212)
         plain.text += '-';
     else if (const std::string form = unicode::compatibilityForm(codePoint); !form.empty())
@@ -274,11 +280,16 @@ public:
             run += text_[at_++];
         return run;
     }
-    // " 700" after "4": a group of thousands.
+    // " 700" after "4": a group of thousands; not " 100 ppm", nor " 100 %".
     bool atThousandsGroup() const
     {
-        return peek() == ' ' && isDigit(peek(1)) && isDigit(peek(2)) && isDigit(peek(3)) &&
-               !isDigit(peek(4));
+        if (!(peek() == ' ' && isDigit(peek(1)) && isDigit(peek(2)) && isDigit(peek(3)) &&
+              !isDigit(peek(4))))
+            return false;
+        std::size_t after = 4;
+        while (peek(after) == ' ')
+            ++after;
+        return peek(after) != '%' && !startsWithNoCase(rest().substr(after), "ppm");
     }
 
 private:
@@ -295,14 +306,104 @@ struct Decimal {
 
 struct Reading {
     std::optional<Decimal> number;
-    Marked problem; // a message pattern when there is no number
+    Marked problem = {};    // a message pattern when there is no number
+    std::string which = {}; // the tolerance or coefficient no colour marks
+    std::optional<std::size_t> tolerance = {};
+    std::optional<std::size_t> coefficient = {};
 };
+
+Reading failed(Marked problem)
+{
+    Reading reading;
+    reading.problem = problem;
+    return reading;
+}
+
+// A number as written: digits, maybe a point or comma and more digits.
+std::optional<std::string> number(Reader& in)
+{
+    std::string text = in.digits();
+    if ((in.peek() == '.' || in.peek() == ',') && isDigit(in.peek(1))) {
+        in.skip();
+        text += '.' + in.digits();
+    }
+    if (text.empty())
+        return std::nullopt;
+    return text;
+}
+
+// A decimal number in hundredths, where it is a whole number of them.
+std::optional<long long> hundredths(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    while (fraction.size() > 2 && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (fraction.size() > 2 || text.size() > 12)
+        return std::nullopt;
+    long long value = 0;
+    for (const char c : text.substr(0, point))
+        value = value * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        value = value * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+    return value;
+}
+
+// A tolerance ("±0,1 %", "1%") or a coefficient ("50 ppm/K", "25ppm") after the value, each
+// at most once; false where what follows is neither.
+bool readBand(Reader& in, Reading& reading)
+{
+    Reader start = in;
+    const bool signed_ =
+        in.peek() == PlusMinus || in.rest().substr(0, 3) == "+/-" || in.rest().substr(0, 2) == "+-";
+    if (signed_) {
+        in.skip(in.peek() == PlusMinus ? 1 : in.peek(1) == '/' ? 3 : 2);
+        in.skipBlanks();
+    }
+    const auto written = number(in);
+    if (!written) {
+        in = start;
+        return false;
+    }
+    in.skipBlanks();
+    if (in.peek() == '%' && !reading.tolerance) {
+        in.skip();
+        const auto value = hundredths(*written);
+        for (std::size_t i = 0; value && i < Tolerances.size(); ++i)
+            if (Tolerances[i].hundredthsOfPercent == *value)
+                reading.tolerance = i;
+        if (!reading.tolerance) {
+            reading.problem = UnknownTolerance;
+            reading.which = *written;
+        }
+        return true;
+    }
+    if (!signed_ && startsWithNoCase(in.rest(), "ppm") && !reading.coefficient) {
+        in.skip(3);
+        if (startsWithNoCase(in.rest(), "/k"))
+            in.skip(2);
+        else if (in.rest().substr(0, 2) == std::string{'/', Degree} &&
+                 (in.peek(2) == 'C' || in.peek(2) == 'c'))
+            in.skip(3);
+        const auto value = hundredths(*written);
+        for (std::size_t i = 0; value && i < TemperatureCoefficients.size(); ++i)
+            if (TemperatureCoefficients[i].ppm * 100LL == *value)
+                reading.coefficient = i;
+        if (!reading.coefficient) {
+            reading.problem = UnknownCoefficient;
+            reading.which = *written;
+        }
+        return true;
+    }
+    in = start;
+    return false;
+}
 
 Reading read(std::string_view plain)
 {
     Reader in(plain);
     if (in.peek() == '-')
-        return {std::nullopt, Negative};
+        return failed(Negative);
 
     std::string whole = in.digits();
     if (!whole.empty() && whole.size() <= 3)
@@ -322,7 +423,7 @@ Reading read(std::string_view plain)
         fraction = in.digits();
     }
     if (whole.empty() && fraction.empty())
-        return {std::nullopt, Unreadable};
+        return failed(Unreadable);
 
     in.skipBlanks();
     if (!letter && letterExponent(in.peek()) && !unitLength(in.rest())) {
@@ -334,16 +435,22 @@ Reading read(std::string_view plain)
         in.skip(unit);
         in.skipBlanks();
     }
+    Reading reading;
+    while (!in.atEnd() && readBand(in, reading)) {
+        if (!reading.which.empty())
+            return reading;
+        in.skipBlanks();
+    }
     if (!in.atEnd())
-        return {std::nullopt,
-                letterExponent(in.peek()) || unitLength(in.rest()) ? TwoUnits : Unreadable};
+        return failed(letterExponent(in.peek()) || unitLength(in.rest()) ? TwoUnits : Unreadable);
 
-    Decimal number{whole + fraction, -static_cast<int>(fraction.size()), false};
+    Decimal value{whole + fraction, -static_cast<int>(fraction.size()), false};
     if (letter == MilliExponent)
-        number.milli = true;
+        value.milli = true;
     else if (letter)
-        number.exponent += *letter;
-    return {number, {}};
+        value.exponent += *letter;
+    reading.number = value;
+    return reading;
 }
 
 } // namespace
@@ -358,6 +465,9 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed)
         return Refusal{
             Text(*plain.problem, {Text::verbatim(quoted(typed)), Text::verbatim(plain.culprit)})};
     const Reading reading = read(plain.text);
+    if (!reading.which.empty())
+        return Refusal{
+            Text(reading.problem, {Text::verbatim(quoted(typed)), Text::verbatim(reading.which)})};
     if (!reading.number)
         return refusal(reading.problem, typed);
     Decimal number = *reading.number;
@@ -390,7 +500,8 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed)
     const int highest = MultiplierOptions.back().exponent;
     if (exponent < lowest || exponent > highest)
         return refusal(OutOfRange, typed);
-    return TypedValue{digits, static_cast<std::size_t>(exponent - lowest), rounded};
+    return TypedValue{digits, static_cast<std::size_t>(exponent - lowest), rounded,
+                      reading.tolerance, reading.coefficient};
 }
 
 Text roundingNote(std::string_view typed, const TypedValue& value)

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace tintavel {
@@ -62,15 +63,15 @@ TEST_F(CalculatorTest, TypicalUsePaintsBandsAndShowsKiloOhms)
     enter(3, 0);
     EXPECT_EQ(screen.fill(Band::Third), Black);
     EXPECT_EQ(result(), "470");
-    EXPECT_FALSE(screen.optionsVisible);
+    EXPECT_FALSE(screen.optionsVisible());
 
     calc.armBand(MultiplierBand);
-    EXPECT_TRUE(screen.optionsVisible);
+    EXPECT_TRUE(screen.optionsVisible());
     calc.chooseMultiplier(FirstClassicOption + 1);
     EXPECT_EQ(screen.fill(Band::Multiplier), Maroon);
     EXPECT_EQ(screen.caption(Caption::Factor), "X 10");
     EXPECT_EQ(result(), "4.70 kOhms");
-    EXPECT_FALSE(screen.optionsVisible);
+    EXPECT_FALSE(screen.optionsVisible());
     EXPECT_TRUE(screen.errors.empty());
     EXPECT_EQ(calc.state().ValueText, "470") << "an option reads the value, never changes it";
 }
@@ -110,13 +111,15 @@ TEST_P(OptionTable, PaintsWritesAndShows)
         EXPECT_EQ(screen.fill(Band::Multiplier).rgb(), c.colour);
         EXPECT_EQ(screen.caption(Caption::Factor), c.factor);
         EXPECT_EQ(screen.caption(Caption::Result), c.results[v]);
-        EXPECT_EQ(screen.optionsVisible, std::string(c.results[v]).empty());
+        EXPECT_EQ(screen.optionsVisible(), std::string(c.results[v]).empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Nine, OptionTable,
+    Ten, OptionTable,
     ::testing::Values(
+        OptionCase{
+            "X 0.1 Ohms", 0xFF69B4, "X 0.001", {"0.100 Ohms", "0.470 Ohms", "0.999 Ohms", "", ""}},
         OptionCase{"X 1 Ohms", 0xD8D8D8, "X 0.01", {"1.00 Ohms", "4.70 Ohms", "9.99 Ohms", "", ""}},
         OptionCase{
             "X 10 Ohms", 0xF5C725, "X 0.1", {"10.00 Ohms", "47.00 Ohms", "99.90 Ohms", "", ""}},
@@ -167,23 +170,33 @@ TEST(Colours, AreTheDesignedOnes)
     EXPECT_EQ(Gold.colour.rgb(), 0xF5C725U);
     EXPECT_EQ(BandBodyColour.rgb(), 0xFFF1CCU);
 
-    const std::pair<std::uint32_t, const char*> tolerances[] = {
-        {0xD8D8D8, "10%"},  {0xF5C725, "5%"},    {0xFF0000, "2%"},   {0x800000, "1%"},
-        {0x008000, "0.5%"}, {0x000080, "0.25%"}, {0x800080, "0.1%"}, {0x808080, "0.05%"}};
+    EXPECT_EQ(Pink.colour.rgb(), 0xFF69B4U);
+
+    // IEC 60062:2016's tolerances, loosest first; grey is 0.01 % since that edition.
+    const std::tuple<std::uint32_t, const char*, int> tolerances[] = {
+        {0xD8D8D8, "10%", 1000}, {0xF5C725, "5%", 500},  {0xFF0000, "2%", 200},
+        {0x800000, "1%", 100},   {0x008000, "0.5%", 50}, {0x000080, "0.25%", 25},
+        {0x800080, "0.1%", 10},  {0xFF8000, "0.05%", 5}, {0xFFFF00, "0.02%", 2},
+        {0x808080, "0.01%", 1}};
     ASSERT_EQ(Tolerances.size(), std::size(tolerances));
     for (std::size_t i = 0; i < Tolerances.size(); ++i) {
-        EXPECT_EQ(Tolerances.at(i).colour.colour.rgb(), tolerances[i].first) << i;
-        EXPECT_EQ(Tolerances.at(i).text.french, tolerances[i].second) << i;
+        EXPECT_EQ(Tolerances.at(i).colour.colour.rgb(), std::get<0>(tolerances[i])) << i;
+        EXPECT_EQ(Tolerances.at(i).text.french, std::get<1>(tolerances[i])) << i;
+        EXPECT_EQ(Tolerances.at(i).hundredthsOfPercent, std::get<2>(tolerances[i])) << i;
     }
+    EXPECT_EQ(Tolerances.at(DefaultTolerance).colour.colour.rgb(), 0x800000U);
 
-    // IEC 60062's temperature coefficients, in ppm/K.
-    const std::pair<std::uint32_t, const char*> coefficients[] = {
-        {0x000000, "250 ppm"}, {0x800000, "100 ppm"}, {0xFF0000, "50 ppm"}, {0xFFFF00, "25 ppm"},
-        {0xFF8000, "15 ppm"},  {0x000080, "10 ppm"},  {0x800080, "5 ppm"}};
+    // IEC 60062's temperature coefficients, in ppm/K, largest first.
+    const std::tuple<std::uint32_t, const char*, int> coefficients[] = {
+        {0x000000, "250 ppm", 250}, {0x800000, "100 ppm", 100}, {0xFF0000, "50 ppm", 50},
+        {0xFFFF00, "25 ppm", 25},   {0x008000, "20 ppm", 20},   {0xFF8000, "15 ppm", 15},
+        {0x000080, "10 ppm", 10},   {0x800080, "5 ppm", 5},     {0x808080, "1 ppm", 1}};
     ASSERT_EQ(TemperatureCoefficients.size(), std::size(coefficients));
     for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i) {
-        EXPECT_EQ(TemperatureCoefficients.at(i).colour.colour.rgb(), coefficients[i].first) << i;
-        EXPECT_EQ(TemperatureCoefficients.at(i).text.french, coefficients[i].second) << i;
+        EXPECT_EQ(TemperatureCoefficients.at(i).colour.colour.rgb(), std::get<0>(coefficients[i]))
+            << i;
+        EXPECT_EQ(TemperatureCoefficients.at(i).text.french, std::get<1>(coefficients[i])) << i;
+        EXPECT_EQ(TemperatureCoefficients.at(i).ppm, std::get<2>(coefficients[i])) << i;
     }
 }
 
@@ -260,7 +273,7 @@ TEST_F(CalculatorTest, DigitWithMultiplierBandResetsFactor)
     EXPECT_EQ(screen.caption(Caption::Factor), "X 100");
     EXPECT_EQ(screen.fill(Band::Multiplier), Red);
     EXPECT_EQ(result(), "");
-    EXPECT_TRUE(screen.optionsVisible);
+    EXPECT_TRUE(screen.optionsVisible());
 
     calc.pressDigit(5);
     EXPECT_EQ(screen.caption(Caption::Factor), "X");
@@ -335,6 +348,118 @@ TEST_F(CalculatorTest, ResultKeepsAPointUnderAFrenchLocale)
     EXPECT_EQ(resultText("999", MultiplierOptions[FirstClassicOption + 2])->french(),
               "99.90 KOhms");
     std::setlocale(LC_ALL, "C");
+}
+
+// What the tolerance and coefficient bands add to a result: the range, exact, in the
+// result's unit without needless zeros, and the coefficient.
+struct RangeCase {
+    const char* digits;
+    std::size_t option;
+    std::size_t tolerance;
+    std::optional<std::size_t> coefficient;
+    const char* range;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << c.digits << " option " << c.option << " tolerance " << c.tolerance;
+}
+
+class RangeTable : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTable, IsExact)
+{
+    const RangeCase& c = GetParam();
+    const auto range = rangeText(c.digits, c.option, c.tolerance, c.coefficient);
+    EXPECT_EQ(range ? range->french() : "", c.range);
+}
+
+constexpr std::size_t Kilo = FirstClassicOption + 1;
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, RangeTable,
+    ::testing::Values(
+        RangeCase{"470", Kilo, DefaultTolerance, 1,
+                  "±1\u00A0% : 4.653\u00A0kOhms à 4.747\u00A0kOhms — 100\u00A0ppm/K"},
+        RangeCase{"470", Kilo, DefaultTolerance, std::nullopt,
+                  "±1\u00A0% : 4.653\u00A0kOhms à 4.747\u00A0kOhms"},
+        RangeCase{"100", FirstClassicOption, 0, std::nullopt,
+                  "±10\u00A0% : 90\u00A0Ohms à 110\u00A0Ohms"},
+        RangeCase{"100", 1, 9, 8,
+                  "±0.01\u00A0% : 0.9999\u00A0Ohms à 1.0001\u00A0Ohms — 1\u00A0ppm/K"},
+        RangeCase{"470", 0, 6, std::nullopt, "±0.1\u00A0% : 0.46953\u00A0Ohms à 0.47047\u00A0Ohms"},
+        RangeCase{"999", MultiplierOptions.size() - 1, 1, 0,
+                  "±5\u00A0% : 949.05\u00A0MOhms à 1048.95\u00A0MOhms — 250\u00A0ppm/K"},
+        RangeCase{"123", FirstClassicOption + 2, 5, std::nullopt,
+                  "±0.25\u00A0% : 12.26925\u00A0KOhms à 12.33075\u00A0KOhms"},
+        // No result, no range.
+        RangeCase{"47", Kilo, DefaultTolerance, std::nullopt, ""},
+        RangeCase{"47", FirstClassicOption, DefaultTolerance, std::nullopt, ""}),
+    [](const ::testing::TestParamInfo<RangeCase>& info) {
+        return "row" + std::to_string(info.index);
+    });
+
+// The fifth and sixth bands: their choices open one at a time, a choice paints the band,
+// writes what the tolerance reads over it, closes the choices, and the reading says what
+// the band adds; "none" gives the sixth band back its look at start.
+TEST_F(CalculatorTest, ToleranceAndCoefficientBands)
+{
+    calc.armTolerance();
+    EXPECT_TRUE(screen.visible(Choices::Tolerance));
+    calc.armCoefficient();
+    EXPECT_FALSE(screen.visible(Choices::Tolerance));
+    EXPECT_TRUE(screen.visible(Choices::Coefficient));
+    calc.armTolerance();
+    EXPECT_FALSE(screen.visible(Choices::Coefficient));
+
+    calc.chooseTolerance(6); // violet, 0.1 %
+    EXPECT_EQ(screen.fill(Band::Tolerance), Purple);
+    EXPECT_EQ(screen.colourName(Band::Tolerance), "Violet");
+    EXPECT_EQ(screen.caption(Caption::Tolerance), "0.1%");
+    EXPECT_FALSE(screen.visible(Choices::Tolerance));
+    EXPECT_EQ(screen.caption(Caption::Range), "") << "no result yet";
+
+    enterValue("101");
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E192)");
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(Kilo);
+    EXPECT_EQ(result(), "1.01 kOhms");
+    EXPECT_EQ(screen.caption(Caption::Range),
+              "±0.1\u00A0% : 1.00899\u00A0kOhms à 1.01101\u00A0kOhms");
+
+    calc.armCoefficient();
+    calc.chooseCoefficient(2); // red, 50 ppm/K
+    EXPECT_EQ(screen.fill(Band::Coefficient), Red);
+    EXPECT_EQ(screen.meanings[Band::Coefficient], "50\u00A0ppm/K");
+    EXPECT_EQ(screen.caption(Caption::Range),
+              "±0.1\u00A0% : 1.00899\u00A0kOhms à 1.01101\u00A0kOhms — 50\u00A0ppm/K");
+    EXPECT_EQ(calc.readingText()->french(),
+              "1.01 kOhms ±0.1\u00A0% 50\u00A0ppm/K (Marron, Noir, Marron, Marron, Violet, Rouge)");
+
+    calc.armCoefficient();
+    calc.chooseCoefficient(std::nullopt);
+    EXPECT_EQ(screen.paints.count(Band::Coefficient), 0U);
+    EXPECT_EQ(screen.caption(Caption::Range),
+              "±0.1\u00A0% : 1.00899\u00A0kOhms à 1.01101\u00A0kOhms");
+
+    // A digit's echo replaces the result, and the range goes with it.
+    calc.pressDigit(5);
+    EXPECT_EQ(screen.caption(Caption::Range), "");
+    EXPECT_FALSE(calc.readingText());
+}
+
+// The reading to paste: value, tolerance, coefficient if any, and the colours in order.
+TEST_F(CalculatorTest, ReadingTextForTheClipboard)
+{
+    EXPECT_FALSE(calc.readingText()) << "nothing before a result";
+    enterValue("470");
+    calc.armBand(MultiplierBand);
+    calc.chooseMultiplier(Kilo);
+    EXPECT_EQ(calc.readingText()->french(),
+              "4.70 kOhms ±1\u00A0% (Jaune, Violet, Noir, Marron, Marron)");
+    calc.armCoefficient();
+    calc.chooseCoefficient(1);
+    EXPECT_EQ(calc.readingText()->french(),
+              "4.70 kOhms ±1\u00A0% 100\u00A0ppm/K (Jaune, Violet, Noir, Marron, Marron, Marron)");
 }
 
 } // namespace

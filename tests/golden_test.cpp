@@ -159,6 +159,12 @@ void click(TForm1& form, const char* name)
     QTest::mouseClick(form.findChild<QAbstractButton*>(QLatin1String(name)), Qt::LeftButton);
 }
 
+// A click on a band that opens its choices.
+void press(TForm1& form, const char* name)
+{
+    QTest::mouseClick(form.findChild<QWidget*>(QLatin1String(name)), Qt::LeftButton);
+}
+
 // Three digits on bands 1 to 3.
 void enter(TForm1& form, const char* digits)
 {
@@ -226,7 +232,7 @@ private slots:
             auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
             QTest::keyClicks(field, "9,934k");
             QTest::keyClick(field, Qt::Key_Return);
-            QTest::keyClicks(field, "R47");
+            QTest::keyClicks(field, "4k7 3%");
             QTest::keyClick(field, Qt::Key_Return);
         });
         // 1.00 kOhms, which reads backwards as 110 Ohms: the line takes two lines.
@@ -234,6 +240,22 @@ private slots:
             enter(form, "100");
             click(form, "Button4");
             click(form, "RadioButton2");
+        });
+        // A six-band resistor: 4.70 kOhms, violet 0.1 %, red 50 ppm/K.
+        QTest::newRow("six-bands") << Steps([](TForm1& form) {
+            enter(form, "470");
+            click(form, "Button4");
+            click(form, "RadioButton2");
+            press(form, "Anneau5");
+            click(form, "RadioButton17");
+            press(form, "Anneau6");
+            click(form, "RadioButton24");
+        });
+        // The choices of band 5 open, then those of band 6 over them.
+        QTest::newRow("tolerance-choices") << Steps([](TForm1& form) { press(form, "Anneau5"); });
+        QTest::newRow("coefficient-choices") << Steps([](TForm1& form) {
+            enter(form, "470");
+            press(form, "Anneau6");
         });
     }
 

@@ -16,9 +16,16 @@ namespace tintavel::testing {
 // kept as the core builds them and read back in French.
 class RecordingDisplay : public Display {
 public:
-    void paintBand(Band band, const NamedColour& colour) override
+    void paintBand(Band band, const NamedColour& colour, const Text& meaning) override
     {
         paints[band] = colour;
+        meanings[band] = meaning.french();
+        ++writes;
+    }
+    void unpaintBand(Band band) override
+    {
+        paints.erase(band);
+        meanings.erase(band);
         ++writes;
     }
     void setCaption(Caption caption, const Text& text) override
@@ -27,14 +34,14 @@ public:
         captions[caption] = text.french();
         ++writes;
     }
-    void showOptions(bool visible) override
+    void showChoices(Choices choices, bool visible) override
     {
-        optionsVisible = visible;
+        shown[choices] = visible;
         ++writes;
     }
-    void showSelectedOption(std::size_t option) override
+    void showSelected(Choices choices, std::optional<std::size_t> choice) override
     {
-        selectedOption = option;
+        selected[choices] = choice;
         ++writes;
     }
     void showArmedBand(int band) override
@@ -48,11 +55,20 @@ public:
         ++writes;
     }
 
-    // What the screen would show now; a band never painted has its body colour.
+    // What the screen would show now: a band never painted has its colour at start.
     Colour fill(Band band) const
     {
         const auto it = paints.find(band);
-        return it == paints.end() ? BandBodyColour : it->second.colour;
+        if (it != paints.end())
+            return it->second.colour;
+        return band == Band::Tolerance ? Tolerances[DefaultTolerance].colour.colour
+                                       : BandBodyColour;
+    }
+    bool optionsVisible() const { return visible(Choices::Multiplier); }
+    bool visible(Choices choices) const
+    {
+        const auto it = shown.find(choices);
+        return it != shown.end() && it->second;
     }
     std::string colourName(Band band) const
     {
@@ -64,7 +80,11 @@ public:
         const auto it = captions.find(caption);
         if (it != captions.end())
             return it->second;
-        return caption == Caption::Factor ? std::string(BareFactorText.french) : "";
+        if (caption == Caption::Factor)
+            return std::string(BareFactorText.french);
+        if (caption == Caption::Tolerance)
+            return std::string(Tolerances[DefaultTolerance].text.french);
+        return "";
     }
 
     struct ErrorBox {
@@ -73,10 +93,11 @@ public:
     };
 
     std::map<Band, NamedColour> paints;
+    std::map<Band, std::string> meanings;
     std::map<Caption, Text> texts;
     std::map<Caption, std::string> captions;
-    bool optionsVisible = false;
-    std::optional<std::size_t> selectedOption;
+    std::map<Choices, bool> shown;
+    std::map<Choices, std::optional<std::size_t>> selected;
     int armedBand = NoBand;
     std::vector<ErrorBox> errors;
     int writes = 0;

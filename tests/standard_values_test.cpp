@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The E24 and E96 tables and the line that says whether a reading is a standard value.
+// The series of IEC 60063, the line that says whether a reading is a standard value for its
+// tolerance, and the resistor read from its other end.
 #include "calculator.h"
 #include "recording_display.h"
 #include "standard_values.h"
@@ -17,72 +18,113 @@
 namespace tintavel {
 namespace {
 
-TEST(Series, MatchThePublishedTables)
+std::size_t toleranceOf(const char* percent)
 {
-    EXPECT_TRUE(std::is_sorted(E24.begin(), E24.end()));
-    EXPECT_TRUE(std::adjacent_find(E96.begin(), E96.end(), std::greater_equal<>{}) == E96.end())
-        << "E96 must be strictly increasing";
-    EXPECT_EQ(E24.front(), 100);
-    EXPECT_EQ(E24.back(), 910);
-    EXPECT_EQ(E96.front(), 100);
-    EXPECT_EQ(E96.back(), 976);
-
-    const auto inE96 = [](int v) { return std::find(E96.begin(), E96.end(), v) != E96.end(); };
-    for (int member : {102, 249, 316, 499, 750, 953})
-        EXPECT_TRUE(inE96(member)) << member;
-    for (int stranger : {101, 220, 470, 510, 820, 910})
-        EXPECT_FALSE(inE96(stranger)) << stranger;
-    // Every E96 value is the 96th root of ten raised to its rank, to three digits.
-    for (std::size_t i = 0; i < E96.size(); ++i)
-        EXPECT_EQ(E96[i], std::lround(100 * std::pow(10.0, double(i) / 96))) << i;
+    const auto row = std::find_if(Tolerances.begin(), Tolerances.end(),
+                                  [&](const Tolerance& t) { return t.percent == percent; });
+    return std::size_t(row - Tolerances.begin());
 }
 
+std::size_t optionOf(const char* caption)
+{
+    const auto row =
+        std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
+                     [&](const MultiplierOption& o) { return o.caption.french == caption; });
+    return std::size_t(row - MultiplierOptions.begin());
+}
+
+std::optional<std::size_t> coefficientOf(int ppm)
+{
+    if (ppm == 0)
+        return std::nullopt;
+    const auto row = std::find_if(TemperatureCoefficients.begin(), TemperatureCoefficients.end(),
+                                  [&](const TemperatureCoefficient& c) { return c.ppm == ppm; });
+    return std::size_t(row - TemperatureCoefficients.begin());
+}
+
+TEST(Series, AsIec60063ListsThem)
+{
+    for (const auto series : {valuesOf(Series::E12), valuesOf(Series::E24), valuesOf(Series::E48),
+                              valuesOf(Series::E96), valuesOf(Series::E192)})
+        EXPECT_TRUE(std::adjacent_find(series.begin(), series.end(), std::greater_equal<>{}) ==
+                    series.end())
+            << "each series strictly increasing";
+    EXPECT_EQ(E12.size(), 12U);
+    EXPECT_EQ(E48.size(), 48U);
+    EXPECT_EQ(E96.back(), 976);
+    EXPECT_EQ(E48.back(), 953);
+    // E192 is ten to the power i/192 rounded, but at 920 (the formula gives 919).
+    for (std::size_t i = 0; i < E192.size(); ++i) {
+        const long rounded = std::lround(100 * std::pow(10.0, double(i) / 192));
+        EXPECT_EQ(E192[i], rounded == 919 ? 920 : rounded) << i;
+    }
+    for (int member : {102, 249, 316, 499, 750, 953})
+        EXPECT_TRUE(std::binary_search(E96.begin(), E96.end(), member)) << member;
+    for (int member : {101, 104, 920, 988})
+        EXPECT_TRUE(std::binary_search(E192.begin(), E192.end(), member)) << member;
+    EXPECT_TRUE(std::includes(E24.begin(), E24.end(), E12.begin(), E12.end()));
+}
+
+// What the line says of three digits, by the series the tolerance calls for: E192 for
+// 0.5 % and tighter, E96 for 1 %, E48 for 2 %, E24 for 5 %, E12 for 10 %, with E24 besides
+// where that series is finer.
 struct LineCase {
     const char* digits;
+    const char* tolerance;
     const char* line;
 };
 
 void PrintTo(const LineCase& c, std::ostream* out)
 {
-    *out << '"' << c.digits << '"';
+    *out << '"' << c.digits << "\" at " << c.tolerance << " %";
 }
 
 class StandardValueLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(StandardValueLine, SaysWhatTheSeriesHold)
 {
-    EXPECT_EQ(standardValueText(GetParam().digits).french(), GetParam().line);
+    EXPECT_EQ(standardValueText(GetParam().digits, toleranceOf(GetParam().tolerance)).french(),
+              GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readings, StandardValueLine,
-                         ::testing::Values(LineCase{"100", "Valeur normalisée (E24, E96)"},
-                                           LineCase{"200", "Valeur normalisée (E24, E96)"},
-                                           LineCase{"750", "Valeur normalisée (E24, E96)"},
-                                           LineCase{"475", "Valeur normalisée (E96)"},
-                                           LineCase{"976", "Valeur normalisée (E96)"},
-                                           LineCase{"470", "Valeur normalisée (E24)"},
-                                           LineCase{"910", "Valeur normalisée (E24)"},
-                                           LineCase{"472", "Valeur hors séries : 470 ou 475 ?"},
-                                           LineCase{"101", "Valeur hors séries : 100 ou 102 ?"},
-                                           LineCase{"915", "Valeur hors séries : 910 ou 931 ?"},
-                                           // Past 976, the next decade's first value.
-                                           LineCase{"977", "Valeur hors séries : 976 ou 1000 ?"},
-                                           LineCase{"998", "Valeur hors séries : 976 ou 1000 ?"},
-                                           LineCase{"999", "Valeur hors séries : 976 ou 1000 ?"},
-                                           LineCase{"47", ""}, LineCase{"", ""},
-                                           LineCase{"-12", ""}, LineCase{"4k7", ""}),
-                         [](const ::testing::TestParamInfo<LineCase>& info) {
-                             const std::string digits = info.param.digits;
-                             return "row" + std::to_string(info.index) + "_" +
-                                    std::to_string(digits.size());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Readings, StandardValueLine,
+    ::testing::Values(LineCase{"100", "1", "Valeur normalisée (E24, E96)"},
+                      LineCase{"750", "1", "Valeur normalisée (E24, E96)"},
+                      LineCase{"475", "1", "Valeur normalisée (E96)"},
+                      LineCase{"976", "1", "Valeur normalisée (E96)"},
+                      LineCase{"470", "1", "Valeur normalisée (E24)"},
+                      LineCase{"472", "1", "Valeur hors séries (E24, E96) : 470 ou 475 ?"},
+                      LineCase{"101", "1", "Valeur hors séries (E24, E96) : 100 ou 102 ?"},
+                      LineCase{"915", "1", "Valeur hors séries (E24, E96) : 910 ou 931 ?"},
+                      // Past 976, the next decade's first value.
+                      LineCase{"977", "1", "Valeur hors séries (E24, E96) : 976 ou 1000 ?"},
+                      LineCase{"998", "1", "Valeur hors séries (E24, E96) : 976 ou 1000 ?"},
+                      // 1.01 kΩ is a standard 0.1 % value; 920, as E192 lists it, not 919.
+                      LineCase{"101", "0.1", "Valeur normalisée (E192)"},
+                      LineCase{"920", "0.1", "Valeur normalisée (E192)"},
+                      LineCase{"919", "0.1", "Valeur hors séries (E24, E192) : 910 ou 920 ?"},
+                      LineCase{"470", "0.01", "Valeur normalisée (E24, E192)"},
+                      LineCase{"105", "2", "Valeur normalisée (E48)"},
+                      LineCase{"102", "2", "Valeur hors séries (E24, E48) : 100 ou 105 ?"},
+                      LineCase{"470", "5", "Valeur normalisée (E24)"},
+                      LineCase{"475", "5", "Valeur hors séries (E24) : 470 ou 510 ?"},
+                      LineCase{"470", "10", "Valeur normalisée (E12)"},
+                      LineCase{"510", "10", "Valeur hors séries (E12) : 470 ou 560 ?"},
+                      LineCase{"47", "1", ""}, LineCase{"", "1", ""}, LineCase{"-12", "1", ""},
+                      LineCase{"4k7", "1", ""}),
+    [](const ::testing::TestParamInfo<LineCase>& info) {
+        return "row" + std::to_string(info.index);
+    });
 
 // The drawn resistor read from its other end, once a result is shown: a warning only when
-// that reading is valid, another value, and a standard one.
+// that reading is valid, another value, and a standard one for its own tolerance.
 struct BackwardCase {
     const char* name;
     const char* digits;
     const char* option; // caption
+    const char* tolerance;
+    int coefficient; // ppm; 0 for five bands
     const char* line;
 };
 
@@ -96,12 +138,9 @@ class BackwardReadingLine : public ::testing::TestWithParam<BackwardCase> {};
 TEST_P(BackwardReadingLine, WarnsOnlyOfAnotherStandardValue)
 {
     const BackwardCase& c = GetParam();
-    const auto option =
-        std::find_if(MultiplierOptions.begin(), MultiplierOptions.end(),
-                     [&](const MultiplierOption& o) { return o.caption.french == c.option; });
-    ASSERT_NE(option, MultiplierOptions.end());
-    EXPECT_EQ(standardValueLine(c.digits, std::size_t(option - MultiplierOptions.begin())).french(),
-              c.line);
+    const Reading reading{c.digits, optionOf(c.option), toleranceOf(c.tolerance),
+                          coefficientOf(c.coefficient)};
+    EXPECT_EQ(standardValueLine(reading).french(), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,25 +148,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // marron-noir-noir-marron-marron, backwards marron-marron-noir-noir (1 %).
         BackwardCase{
-            "OneKiloOhm", "100", "X 1KOhms",
+            "OneKiloOhm", "100", "X 1KOhms", "1", 0,
             "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, 1\u00A0%\u00A0?"},
         BackwardCase{
-            "TenKiloOhms", "100", "X 10 KOhms",
+            "TenKiloOhms", "100", "X 10 KOhms", "1", 0,
             "Valeur normalisée (E24, E96) — à l'envers\u00A0: 120.00\u00A0Ohms, 1\u00A0%\u00A0?"},
         // rouge-rouge-noir-noir-marron, backwards marron-noir-noir-rouge-rouge (2 %).
         BackwardCase{
-            "TwoHundredTwentyOhms", "220", "Ohms",
+            "TwoHundredTwentyOhms", "220", "Ohms", "1", 0,
             "Valeur normalisée (E24) — à l'envers\u00A0: 10.00\u00A0KOhms, 2\u00A0%\u00A0?"},
         // Gold as a second digit reads nothing.
-        BackwardCase{"GoldMultiplier", "100", "X 10 Ohms", "Valeur normalisée (E24, E96)"},
-        // Yellow is no tolerance.
-        BackwardCase{"YellowFirstBand", "470", "X 1KOhms", "Valeur normalisée (E24)"},
-        // Violet is no multiplier of a 1 % resistor.
-        BackwardCase{"VioletSecondBand", "170", "X 1KOhms", "Valeur hors séries : 169 ou 174 ?"},
+        BackwardCase{"GoldMultiplier", "100", "X 10 Ohms", "1", 0, "Valeur normalisée (E24, E96)"},
+        // A gold fifth band is no digit: the resistor reads one way only.
+        BackwardCase{"GoldTolerance", "100", "X 1KOhms", "5", 0, "Valeur normalisée (E24)"},
+        BackwardCase{"SilverTolerance", "100", "X 1KOhms", "10", 0, "Valeur normalisée (E12)"},
+        // Yellow, a tolerance now (0.02 %): backwards 1-1-0 and violet, which is no
+        // multiplier.
+        BackwardCase{"YellowFirstBand", "470", "X 1KOhms", "1", 0, "Valeur normalisée (E24)"},
+        // White is no tolerance.
+        BackwardCase{"WhiteFirstBand", "910", "X 1KOhms", "1", 0, "Valeur normalisée (E24)"},
+        // Violet is no multiplier.
+        BackwardCase{"VioletSecondBand", "170", "X 1KOhms", "1", 0,
+                     "Valeur hors séries (E24, E96) : 169 ou 174 ?"},
         // Backwards 117: no standard value.
-        BackwardCase{"BackwardsNoStandard", "157", "X 1KOhms", "Valeur hors séries : 154 ou 158 ?"},
+        BackwardCase{"BackwardsNoStandard", "157", "X 1KOhms", "1", 0,
+                     "Valeur hors séries (E24, E96) : 154 ou 158 ?"},
         // marron-marron-noir-marron-marron reads the same both ways.
-        BackwardCase{"Symmetric", "110", "X 1KOhms", "Valeur normalisée (E24, E96)"}),
+        BackwardCase{"Symmetric", "110", "X 1KOhms", "1", 0, "Valeur normalisée (E24, E96)"},
+        // A violet (0.1 %) fifth band reads as the first digit 7: marron-noir-noir-vert-
+        // violet, 10 MOhms, backwards 7-5-0 x 1 at 1 %.
+        BackwardCase{"VioletTolerance", "100", "X 10 MOhms", "0.1", 0,
+                     "Valeur normalisée (E24, E192) — à l'envers\u00A0: 750.00\u00A0Ohms, "
+                     "1\u00A0%\u00A0?"},
+        // Six bands: the coefficient band comes first and band 1 is the coefficient.
+        // marron-noir-noir-marron-marron-rouge backwards: 2-1-1, black is no tolerance.
+        BackwardCase{"SixBandsNoTolerance", "100", "X 1KOhms", "1", 50,
+                     "Valeur normalisée (E24, E96)"},
+        // marron-rouge-noir-marron-marron-marron backwards: 1-1-1 x 1, red 2 %: 111 is no
+        // value of E48 nor E24.
+        BackwardCase{"SixBandsOwnSeries", "120", "X 1KOhms", "1", 100, "Valeur normalisée (E24)"},
+        // marron-marron-noir-noir-rouge-marron, 110 Ohms at 2 %, backwards marron-rouge-noir-
+        // noir-marron-marron: 120 Ohms at 1 %, 100 ppm/K.
+        BackwardCase{"SixBandsStandard", "110", "Ohms", "2", 100,
+                     "Valeur normalisée (E24, E48) — à l'envers\u00A0: 120.00\u00A0Ohms, "
+                     "1\u00A0%, 100\u00A0ppm/K\u00A0?"},
+        // A black sixth band would lead with zero: no reading.
+        BackwardCase{"SixBandsBlackFirst", "100", "Ohms", "1", 250, "Valeur normalisée (E24, E96)"},
+        // A white band 1 is no coefficient.
+        BackwardCase{"SixBandsWhiteLast", "910", "Ohms", "1", 50, "Valeur normalisée (E24)"}),
     [](const ::testing::TestParamInfo<BackwardCase>& info) { return info.param.name; });
 
 // The line appears once the third band takes its digit, and changes only then.
@@ -142,7 +210,7 @@ TEST(StandardValueLine, FollowsTheBands)
     EXPECT_EQ(screen.captions.count(Caption::SeriesLine), 0U);
     calc.armBand(2);
     calc.pressDigit(7);
-    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur hors séries : 470 ou 475 ?");
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur hors séries (E24, E96) : 470 ou 475 ?");
 
     screen.captions.erase(Caption::SeriesLine);
     calc.pressDigit(5); // band 2 is chosen already
@@ -150,7 +218,7 @@ TEST(StandardValueLine, FollowsTheBands)
 }
 
 // A shown result rewrites the line with what the resistor reads backwards; an option that
-// shows nothing leaves it alone.
+// shows nothing leaves it alone; a new tolerance checks another series.
 TEST(StandardValueLine, ReadsBackwardsOnceAResultIsShown)
 {
     testing::RecordingDisplay screen;
@@ -161,8 +229,11 @@ TEST(StandardValueLine, ReadsBackwardsOnceAResultIsShown)
     calc.chooseMultiplier(FirstClassicOption + 1);
     EXPECT_EQ(screen.caption(Caption::SeriesLine),
               "Valeur normalisée (E24, E96) — à l'envers\u00A0: 110.00\u00A0Ohms, 1\u00A0%\u00A0?");
-    calc.chooseMultiplier(1); // gold
+    calc.chooseMultiplier(2); // gold
     EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24, E96)");
+    calc.armTolerance();
+    calc.chooseTolerance(toleranceOf("5")); // gold: one way only
+    EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24)");
 }
 
 } // namespace

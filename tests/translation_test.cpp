@@ -15,7 +15,9 @@
 #include "translatable.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -173,7 +175,10 @@ private slots:
         for (QLineEdit* edit : form.findChildren<QLineEdit*>())
             expectListed(edit->placeholderText(), edit->objectName());
         for (QWidget* widget : form.findChildren<QWidget*>())
-            if (!widget->accessibleName().contains(QLatin1Char(':')))
+            // Names filled from a pattern ("Jaune : 4", "Bleu, ±0.25 %") are checked with
+            // the patterns.
+            if (!widget->accessibleName().contains(QLatin1Char(':')) &&
+                !widget->accessibleName().contains(QLatin1String(", ")))
                 expectListed(widget->accessibleName(), widget->objectName());
     }
 
@@ -188,9 +193,17 @@ private slots:
             expectListed(translated(option.suffix), QStringLiteral("suffix"));
             expectListed(translated(option.factorText), QStringLiteral("factor"));
         }
-        for (const char* digits : {"100", "475", "470"})
-            expectListed(shown(standardValueText(digits)), QStringLiteral("standard-value line"));
-        expectListed(QStringLiteral("Valeur hors séries : %1 ou %2 ?"), QStringLiteral("line"));
+        for (const Tolerance& tolerance : Tolerances) {
+            expectListed(translated(tolerance.text), QStringLiteral("tolerance"));
+            expectListed(translated(tolerance.reading), QStringLiteral("tolerance"));
+        }
+        for (const TemperatureCoefficient& coefficient : TemperatureCoefficients) {
+            expectListed(translated(coefficient.text), QStringLiteral("coefficient"));
+            expectListed(translated(coefficient.reading), QStringLiteral("coefficient"));
+        }
+        expectListed(QStringLiteral("Valeur normalisée (%1)"), QStringLiteral("line"));
+        expectListed(QStringLiteral("Valeur hors séries (%1) : %2 ou %3 ?"),
+                     QStringLiteral("line"));
     }
 
     // With the English catalogue, whatever the window shows or says in a typical use, a
@@ -231,6 +244,19 @@ private slots:
             seen << everythingShown(form);
             click(form, "RadioButton2");
             seen << everythingShown(form);
+            // Bands 5 and 6 chosen, their choices open on the way; the reading copied.
+            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Anneau5")), Qt::LeftButton);
+            seen << everythingShown(form);
+            click(form, "RadioButton17");
+            QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Anneau6")), Qt::LeftButton);
+            seen << everythingShown(form);
+            click(form, "RadioButton23");
+            seen << everythingShown(form);
+            form.CopyReading();
+            seen << QGuiApplication::clipboard()->text();
+            QVERIFY2(
+                seen.last().contains(QStringLiteral("Yellow, Violet, Black, Brown, Violet, Brown")),
+                qPrintable(seen.last()));
             auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
             for (const char* typed :
                  {"1k", "9,934k", "4k8", "R47", "abc", "1m", "", "4k7 kΩ", "0", "-1"}) {

@@ -19,6 +19,8 @@ struct Accepted {
     const char* digits;
     const char* option; // caption of the multiplier
     bool rounded;
+    const char* tolerance = nullptr; // as the reminder writes it, where typed
+    int coefficient = 0;             // ppm, where typed
 };
 
 void PrintTo(const Accepted& c, std::ostream* out)
@@ -38,6 +40,10 @@ TEST_P(AcceptedForms, ReadAsBands)
     EXPECT_EQ(value.digits, c.digits);
     EXPECT_EQ(MultiplierOptions.at(value.option).caption.french, c.option);
     EXPECT_EQ(value.rounded, c.rounded);
+    EXPECT_EQ(value.tolerance ? Tolerances.at(*value.tolerance).text.french : "",
+              c.tolerance ? c.tolerance : "");
+    EXPECT_EQ(value.coefficient ? TemperatureCoefficients.at(*value.coefficient).ppm : 0,
+              c.coefficient);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +90,21 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"4,7\u3000k\u2126", "470", "X 1KOhms", false},
         Accepted{"4\u212A7", "470", "X 1KOhms", false},
         Accepted{"4.7 \u33C0", "470", "X 1KOhms", false},
-        Accepted{"\U0001D7D2k\U0001D7D5", "470", "X 1KOhms", false}),
+        Accepted{"\U0001D7D2k\U0001D7D5", "470", "X 1KOhms", false},
+        // Below one ohm, pink: R47 is 0.47 ohm.
+        Accepted{"R47", "470", "X 0.1 Ohms", false}, Accepted{"0.1", "100", "X 0.1 Ohms", false},
+        Accepted{"0,999 Ω", "999", "X 0.1 Ohms", false},
+        // A tolerance and a coefficient after the value, in either order, with or without a
+        // sign or blanks, a point or a comma.
+        Accepted{"4k7 1%", "470", "X 1KOhms", false, "1%"},
+        Accepted{"4,7 kΩ ±0,1 %", "470", "X 1KOhms", false, "0.1%"},
+        Accepted{"10k 0.25% 25ppm", "100", "X 10 KOhms", false, "0.25%", 25},
+        Accepted{"1R00 ±0.5 % 50 ppm/K", "100", "X 1 Ohms", false, "0.5%", 50},
+        Accepted{"470 100ppm", "470", "Ohms", false, nullptr, 100},
+        Accepted{"470 100 ppm/°C 5%", "470", "Ohms", false, "5%", 100},
+        Accepted{"4 700 +/-2%", "470", "X 1KOhms", false, "2%"},
+        Accepted{"2k2 ±0.010 %", "220", "X 1KOhms", false, "0.01%"},
+        Accepted{"4k7 ±10%", "470", "X 1KOhms", false, "10%"}),
     [](const ::testing::TestParamInfo<Accepted>& info) {
         return "row" + std::to_string(info.index);
     });
@@ -130,10 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"0", "« {0} » : valeur nulle."}, Refused{"0,00 k", "« {0,00 k} » : valeur nulle."},
         Refused{"-470", "« {-470} » : valeur négative."},
         Refused{"−4k7", "« {−4k7} » : valeur négative."},
-        Refused{"R47", "« {R47} » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"0.99", "« {0.99} » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"999.5M", "« {999.5M} » : hors de la plage 1 Ω à 999 MΩ."},
-        Refused{"1G", "« {1G} » : hors de la plage 1 Ω à 999 MΩ."},
+        Refused{"0.0999", "« {0.0999} » : hors de la plage 0,1 Ω à 999 MΩ."},
+        Refused{"999.5M", "« {999.5M} » : hors de la plage 0,1 Ω à 999 MΩ."},
+        Refused{"1G", "« {1G} » : hors de la plage 0,1 Ω à 999 MΩ."},
+        // A tolerance or coefficient no colour marks.
+        Refused{"4k7 3%", "« {4k7 3%} » : aucune couleur ne marque ±3\u00A0%."},
+        Refused{"4k7 ±0,3 %", "« {4k7 ±0,3 %} » : aucune couleur ne marque ±0.3\u00A0%."},
+        Refused{"4k7 30 ppm", "« {4k7 30 ppm} » : aucune couleur ne marque 30\u00A0ppm/K."},
+        Refused{"4k7 1% 2%", "« {4k7 1% 2%} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
+        Refused{"4k7 ±50ppm",
+                "« {4k7 ±50ppm} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ)."},
         Refused{"4k7 kΩ", "« {4k7 kΩ} » : deux unités, une seule suffit."},
         Refused{"470 Ω Ω", "« {470 Ω Ω} » : deux unités, une seule suffit."},
         Refused{"4.7 k M", "« {4.7 k M} » : deux unités, une seule suffit."},
@@ -211,7 +237,7 @@ TEST(TypedValue, ReplacesTheWholeReading)
     calc.armBand(2);
     calc.pressDigit(9);
     calc.armBand(MultiplierBand);
-    calc.chooseMultiplier(8);
+    calc.chooseMultiplier(9);
 
     calc.applyTypedValue("4k7");
     const CalculatorState& state = calc.state();
@@ -229,8 +255,9 @@ TEST(TypedValue, ReplacesTheWholeReading)
     EXPECT_EQ(screen.caption(Caption::Result), "4.70 kOhms");
     EXPECT_EQ(screen.caption(Caption::SeriesLine), "Valeur normalisée (E24)");
     EXPECT_EQ(screen.caption(Caption::ValueMessage), "");
-    EXPECT_FALSE(screen.optionsVisible);
-    EXPECT_EQ(screen.selectedOption, FirstClassicOption + 1);
+    EXPECT_FALSE(screen.optionsVisible());
+    EXPECT_EQ(screen.selected[Choices::Multiplier],
+              std::optional<std::size_t>(FirstClassicOption + 1));
     EXPECT_TRUE(screen.errors.empty());
 
     // Afterwards the bands keep their colours, as chosen bands do; the next value
@@ -255,15 +282,15 @@ TEST(TypedValue, RefusalChangesNothingButTheMessage)
     const testing::RecordingDisplay before = screen;
     const CalculatorState stateBefore = calc.state();
 
-    calc.applyTypedValue("R47");
+    calc.applyTypedValue("1G");
     EXPECT_EQ(screen.caption(Caption::ValueMessage),
-              isolated("« {R47} » : hors de la plage 1 Ω à 999 MΩ."));
+              isolated("« {1G} » : hors de la plage 0,1 Ω à 999 MΩ."));
     EXPECT_EQ(screen.writes, before.writes + 1);
     screen.captions.erase(Caption::ValueMessage);
     screen.texts.erase(Caption::ValueMessage);
     EXPECT_EQ(screen.captions, before.captions);
     EXPECT_EQ(screen.paints, before.paints);
-    EXPECT_EQ(screen.optionsVisible, before.optionsVisible);
+    EXPECT_EQ(screen.optionsVisible(), before.optionsVisible());
     EXPECT_EQ(calc.state().ValueText, stateBefore.ValueText);
     EXPECT_EQ(calc.state().SelectedBand, stateBefore.SelectedBand);
 }
@@ -276,6 +303,34 @@ TEST(TypedValue, RoundedValueSaysSo)
     EXPECT_EQ(screen.caption(Caption::Result), "9.93 kOhms");
     EXPECT_EQ(screen.caption(Caption::ValueMessage),
               isolated("« {9,934k} » arrondi à 9.93 kOhms."));
+}
+
+// A value with its tolerance and coefficient sets bands 5 and 6; one without leaves them.
+TEST(TypedValue, SetsTheBandsItGives)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    ASSERT_TRUE(calc.applyTypedValue("4k7 0.1% 25ppm"));
+    EXPECT_EQ(screen.fill(Band::Tolerance), DigitColours[Violet].colour);
+    EXPECT_EQ(screen.fill(Band::Coefficient), DigitColours[Yellow].colour);
+    EXPECT_EQ(screen.caption(Caption::Tolerance), "0.1%");
+    EXPECT_EQ(screen.caption(Caption::Range),
+              "±0.1\u00A0% : 4.6953\u00A0kOhms à 4.7047\u00A0kOhms — 25\u00A0ppm/K");
+    EXPECT_EQ(screen.selected[Choices::Tolerance], std::optional<std::size_t>(6));
+
+    const int writes = screen.writes;
+    ASSERT_TRUE(calc.applyTypedValue("1k"));
+    EXPECT_EQ(calc.state().Tolerance, 6U);
+    EXPECT_EQ(calc.state().Coefficient, std::optional<std::size_t>(3));
+    EXPECT_EQ(screen.caption(Caption::Range),
+              "±0.1\u00A0% : 0.999\u00A0kOhms à 1.001\u00A0kOhms — 25\u00A0ppm/K");
+    EXPECT_GT(screen.writes, writes);
+
+    // A tolerance no colour marks changes nothing but the message.
+    const testing::RecordingDisplay before = screen;
+    EXPECT_FALSE(calc.applyTypedValue("2k2 3%"));
+    EXPECT_EQ(screen.paints, before.paints);
+    EXPECT_EQ(calc.state().ValueText, "100");
 }
 
 } // namespace

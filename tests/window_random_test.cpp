@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <random>
+#include <utility>
 
 using namespace tintavel;
 
@@ -66,39 +67,65 @@ private slots:
         const auto fill = [&form](const QString& name) {
             return form.findChild<Shape*>(name)->fill();
         };
-        QList<QAbstractButton*> buttons;
+        QList<QWidget*> buttons;
         for (const char* name : {"Button1", "Button2", "Button3", "Button4", "RAZ1"})
             buttons << form.findChild<QAbstractButton*>(name);
         for (int i = 1; i <= 10; ++i)
             buttons << form.findChild<QAbstractButton*>(QStringLiteral("SpeedButton%1").arg(i));
-        QList<QRadioButton*> options = form.findChildren<QRadioButton*>();
-        auto* memo = form.findChild<QPlainTextEdit*>("mmo1");
+        // Bands 5 and 6 open their choices; the reminder's swatches choose a tolerance.
+        for (const char* name :
+             {"Anneau5", "Anneau6", "Tol10", "Tol5", "Tol1", "Shape17", "Shape18", "Shape19"})
+            buttons << form.findChild<QWidget*>(name);
         QWidget* panel = form.findChild<QWidget*>("Panel6");
+        QWidget* tolerancePanel = form.findChild<QWidget*>("Panel8");
+        QWidget* coefficientPanel = form.findChild<QWidget*>("Panel9");
+        // In the order of their rows, as the panels hold them.
+        const QList<QRadioButton*> options = panel->findChildren<QRadioButton*>();
+        const QList<QRadioButton*> tolerances = tolerancePanel->findChildren<QRadioButton*>();
+        const QList<QRadioButton*> coefficients = coefficientPanel->findChildren<QRadioButton*>();
+        auto* memo = form.findChild<QPlainTextEdit*>("mmo1");
+        const QStringList reminder{"Tol10", "Tol5", "Tol1", "Shape17", "Shape18", "Shape19"};
 
         QStringList chosen(3);
         QString previousValue;
         QString expectedLine;
         int zeroRefusals = 0;
         bool panelExpected = false;
+        bool toleranceExpected = false;
+        bool coefficientExpected = false;
 
         for (int step = 0; step < 300; ++step) {
             const QByteArray where =
                 "seed " + QByteArray::number(seed) + " step " + QByteArray::number(step);
-            QList<QWidget*> targets(buttons.begin(), buttons.end());
+            QList<QWidget*> targets = buttons;
             targets << memo;
-            if (panel->isVisible())
-                for (QRadioButton* option : options)
-                    targets << option;
+            for (const auto& [shown, choices] :
+                 {std::pair{panel, &options}, std::pair{tolerancePanel, &tolerances},
+                  std::pair{coefficientPanel, &coefficients}})
+                if (shown->isVisible())
+                    for (QRadioButton* option : *choices)
+                        targets << option;
             QWidget* target =
                 targets.at(std::uniform_int_distribution<qsizetype>(0, targets.size() - 1)(random));
 
             const QString name = target->objectName();
             auto* option = qobject_cast<QRadioButton*>(target);
-            const bool newOption = option && !option->isChecked();
+            const bool multiplier = options.contains(option);
+            const bool newOption = multiplier && !option->isChecked();
+            const bool bandFiveOrSix = tolerances.contains(option) ||
+                                       coefficients.contains(option) || reminder.contains(name);
             if (name == QLatin1String("SpeedButton1") && form.state().SelectedBand == 1)
                 ++zeroRefusals;
             if (name == QLatin1String("Button4"))
                 panelExpected = true;
+            if (name == QLatin1String("Anneau5") || name == QLatin1String("Anneau6")) {
+                toleranceExpected = name == QLatin1String("Anneau5");
+                coefficientExpected = !toleranceExpected;
+            }
+            if (tolerances.contains(option) || reminder.contains(name))
+                toleranceExpected = false;
+            if (coefficients.contains(option))
+                coefficientExpected = false;
 
             if (target == memo) {
                 QTest::mouseClick(memo->viewport(), Qt::LeftButton);
@@ -125,15 +152,23 @@ private slots:
                 inBandOrder += digit;
             }
             QVERIFY2(label("Label1") != QLatin1String("0"), where);
-            const QString value = QString::fromStdString(form.state().ValueText);
+            const CalculatorState& state = form.state();
+            const QString value = QString::fromStdString(state.ValueText);
             QVERIFY2(value == inBandOrder, where);
             QVERIFY2(value.size() >= previousValue.size() && value.size() <= 3, where);
             QVERIFY2(boxes.size() == zeroRefusals, where);
-            // The line comes with the third band, and is rewritten by every shown result.
-            if (value.size() == 3 && previousValue.size() == 2)
-                expectedLine =
-                    QString::fromStdString(standardValueText(value.toStdString()).french());
-            previousValue = value;
+
+            // Bands 5 and 6 show the tolerance and coefficient taken.
+            const Tolerance& tolerance = Tolerances.at(state.Tolerance);
+            QVERIFY2(fill("Anneau5") == QColor::fromRgb(tolerance.colour.colour.rgb()), where);
+            QVERIFY2(label("Label40") == QString::fromUtf8(tolerance.text.french.data()), where);
+            QVERIFY2(
+                fill("Anneau6") ==
+                    (state.Coefficient
+                         ? QColor::fromRgb(
+                               TemperatureCoefficients.at(*state.Coefficient).colour.colour.rgb())
+                         : QColor(0xC0, 0xDC, 0xC0)),
+                where);
 
             if (newOption) {
                 const auto index = static_cast<std::size_t>(options.indexOf(option));
@@ -143,12 +178,26 @@ private slots:
                          where);
                 if (result)
                     panelExpected = false;
-                if (result && value.size() == 3)
-                    expectedLine = QString::fromStdString(
-                        standardValueLine(value.toStdString(), index).french());
             }
+            // The line comes with the third band, and is rewritten by every shown result and
+            // every change of band 5 or 6.
+            const bool rewritten = (value.size() == 3 && previousValue.size() == 2) ||
+                                   (newOption && state.ResultShown) || bandFiveOrSix;
+            if (rewritten && value.size() == 3) {
+                const Reading reading{state.ValueText, state.Multiplier.value_or(0),
+                                      state.Tolerance, state.Coefficient};
+                expectedLine = QString::fromStdString(
+                    (state.ResultShown && state.Multiplier
+                         ? standardValueLine(reading)
+                         : standardValueText(state.ValueText, state.Tolerance))
+                        .french());
+            }
+            previousValue = value;
             QVERIFY2(label("lbl2") == expectedLine, where);
+            QVERIFY2(label("lbl6").isEmpty() != (state.ResultShown && value.size() == 3), where);
             QVERIFY2(panel->isVisible() == panelExpected, where);
+            QVERIFY2(tolerancePanel->isVisible() == toleranceExpected, where);
+            QVERIFY2(coefficientPanel->isVisible() == coefficientExpected, where);
             QVERIFY2(launches <= 1 && terminations == launches, where);
         }
         QVERIFY(boxes.size() == zeroRefusals);

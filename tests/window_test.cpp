@@ -131,10 +131,10 @@ private slots:
                 QCOMPARE(w->geometry(), QRect(row.x, row.y, row.width, row.height));
             QCOMPARE(w->isHidden(), row.hidden);
         }
-        QCOMPARE(form->findChildren<QLabel*>().size(), 44);
-        QCOMPARE(form->findChildren<Shape*>().size(), 29);
+        QCOMPARE(form->findChildren<QLabel*>().size(), 49);
+        QCOMPARE(form->findChildren<Shape*>().size(), 31);
         QCOMPARE(form->findChildren<SpeedButton*>().size(), 11);
-        QCOMPARE(form->findChildren<QRadioButton*>().size(), 9);
+        QCOMPARE(form->findChildren<QRadioButton*>().size(), 30);
     }
 
     void designedWindow()
@@ -148,8 +148,12 @@ private slots:
                  QStringLiteral("Anneau 1"));
         QCOMPARE(text("Label21"), QStringLiteral("Rappel Tolérences"));
         QCOMPARE(text("Label41"), QStringLiteral("T°"));
+        // No multiplier chosen; the choices of bands 5 and 6 show brown 1 % and none.
+        QStringList checked;
         for (QRadioButton* option : form->findChildren<QRadioButton*>())
-            QVERIFY(!option->isChecked());
+            if (option->isChecked())
+                checked << option->objectName();
+        QCOMPARE(checked, QStringList({"RadioButton14", "RadioButton21"}));
         const QStringList lines = find<QPlainTextEdit>("mmo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines.at(3),
@@ -212,7 +216,7 @@ private slots:
                      qPrintable(name));
             ++checked;
         }
-        QCOMPARE(checked, 29);
+        QCOMPARE(checked, 31);
     }
 
     void typicalUse()
@@ -400,13 +404,13 @@ private slots:
 
     // Arrows walk the nine options in their order, smallest first; once one is selected,
     // they select as they go.
-    void arrowsWalkTheNineOptions()
+    void arrowsWalkTheTenOptions()
     {
         click("Button4");
         QList<QAbstractButton*> order;
         for (const char* name :
-             {"RadioButton5", "RadioButton6", "RadioButton1", "RadioButton2", "RadioButton3",
-              "RadioButton4", "RadioButton7", "RadioButton8", "RadioButton9"})
+             {"RadioButton10", "RadioButton5", "RadioButton6", "RadioButton1", "RadioButton2",
+              "RadioButton3", "RadioButton4", "RadioButton7", "RadioButton8", "RadioButton9"})
             order << find<QAbstractButton>(name);
         order.first()->setFocus();
         for (int i = 1; i < order.size(); ++i) {
@@ -420,10 +424,10 @@ private slots:
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(order.at(7)->isChecked());
+        QVERIFY(order.at(8)->isChecked());
         QCOMPARE(text("Label39"), QStringLiteral("X 100k"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QVERIFY(order.at(6)->isChecked());
+        QVERIFY(order.at(7)->isChecked());
         QCOMPARE(text("Label39"), QStringLiteral("X 10k"));
         QCOMPARE(fill("Anneau4"), rgb(0xFFFF00));
     }
@@ -547,6 +551,16 @@ private slots:
                                                         << "X 1 MOhms : Jaune, X 10k";
         QTest::newRow("result") << "Label44"
                                 << "Résultat : 4.70 kOhms";
+        QTest::newRow("tolerance band") << "Anneau5"
+                                        << "Tolérance : Marron, 1%";
+        QTest::newRow("coefficient band, none") << "Anneau6"
+                                                << "Coefficient de température";
+        QTest::newRow("tolerance choice") << "RadioButton16"
+                                          << "Bleu, ±0.25\u00A0%";
+        QTest::newRow("coefficient choice") << "RadioButton25"
+                                            << "Jaune, 25\u00A0ppm/K";
+        QTest::newRow("no coefficient") << "RadioButton21"
+                                        << "Aucun coefficient : cinq anneaux";
     }
 
     void accessibleNames()
@@ -560,8 +574,10 @@ private slots:
             QAccessible::queryAccessibleInterface(find(qPrintable(control)));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
-        if (qobject_cast<Shape*>(find(qPrintable(control))))
-            QCOMPARE(iface->role(), QAccessible::Graphic);
+        // Shapes are pictures; bands 5 and 6, which open their choices, buttons.
+        if (auto* shape = qobject_cast<Shape*>(find(qPrintable(control))))
+            QCOMPARE(iface->role(), shape->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic
+                                                                        : QAccessible::Button);
     }
 
     void everyControlHasAName()
@@ -591,18 +607,155 @@ private slots:
         QCOMPARE(moves.size(), 0);
     }
 
+    // Band 5 opens its tolerances by a click; a choice paints the band, writes its tolerance
+    // over it, says what it allows under the result and closes the choices. Band 6 likewise
+    // with its coefficients, its colour a wide stripe by the legend; none gives back its
+    // look at start. A swatch of the reminder chooses its tolerance too.
+    void bandsFiveAndSixByMouse()
+    {
+        for (const char* name : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
+                                 "SpeedButton1", "Button4", "RadioButton2"})
+            click(name);
+        const QImage atStart = find("Anneau6")->grab().toImage();
+        QTest::mouseClick(find("Anneau5"), Qt::LeftButton);
+        QVERIFY(find("Panel8")->isVisible());
+        click("RadioButton17");
+        QVERIFY(find("Panel8")->isHidden());
+        QCOMPARE(pixelAt("Anneau5"), rgb(0x800080));
+        QCOMPARE(text("Label40"), QStringLiteral("0.1%"));
+        QCOMPARE(text("lbl6"),
+                 QStringLiteral("±0.1\u00A0% : 4.6953\u00A0kOhms à 4.7047\u00A0kOhms"));
+        QCOMPARE(text("Label44"), QStringLiteral("4.70 kOhms"));
+
+        // A click on the legend is a click on its band (sent to the window, which finds
+        // what lies there).
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          find("Label6")->mapTo(form.get(), find("Label6")->rect().center()));
+        QVERIFY(find("Panel9")->isVisible());
+        click("RadioButton24");
+        QVERIFY(find("Panel9")->isHidden());
+        // Between two swatches, either side of them, inside the focus ring.
+        QCOMPARE(pixelAt("Anneau6", QPoint(5, 18)), rgb(0xFF0000));
+        QCOMPARE(pixelAt("Anneau6", QPoint(25, 18)), rgb(0xFF0000));
+        QCOMPARE(pixelAt("Anneau6", QPoint(30, 75)), rgb(0xC0DCC0)); // the legend stays
+        QCOMPARE(text("lbl6"), QStringLiteral("±0.1\u00A0% : 4.6953\u00A0kOhms à "
+                                              "4.7047\u00A0kOhms — 50\u00A0ppm/K"));
+        QTest::mouseClick(find("Anneau6"), Qt::LeftButton);
+        click("RadioButton21");
+        click("Button1"); // the focus elsewhere
+        QVERIFY(find("Anneau6")->grab().toImage() == atStart);
+        QCOMPARE(QAccessible::queryAccessibleInterface(find("Anneau6"))->text(QAccessible::Name),
+                 QStringLiteral("Coefficient de température"));
+
+        QTest::mouseClick(find("Tol5"), Qt::LeftButton);
+        QCOMPARE(pixelAt("Anneau5"), rgb(0xF5C725));
+        QCOMPARE(text("Label40"), QStringLiteral("5%"));
+        QVERIFY(find<QRadioButton>("RadioButton12")->isChecked());
+    }
+
+    // From the keyboard: Tab reaches band 5 after "Multiplicateur"; Space opens its choices
+    // on the one taken; arrows move without choosing; Space takes one, which closes them and
+    // gives the focus back to the band. Échap closes choices without taking any.
+    void bandsFiveAndSixByKeyboard()
+    {
+        find("Button4")->setFocus();
+        QTest::keyClick(find("Button4"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find("Anneau5"));
+        QTest::keyClick(find("Anneau5"), Qt::Key_Space);
+        QVERIFY(find("Panel8")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton14"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton15"));
+        QVERIFY(find<QRadioButton>("RadioButton14")->isChecked());
+        QVERIFY(find("Panel8")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(find("Panel8")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), find("Anneau5"));
+        QCOMPARE(pixelAt("Anneau5"), rgb(0x008000));
+
+        QTest::keyClick(find("Anneau5"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), find("Anneau6"));
+        QTest::keyClick(find("Anneau6"), Qt::Key_Return);
+        QVERIFY(find("Panel9")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton21"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(find("Panel9")->isHidden());
+        QCOMPARE(QApplication::focusWidget(), find("Anneau6"));
+        QCOMPARE(text("Label40"), QStringLiteral("0.5%"));
+        QVERIFY(!find<Shape>("Anneau6")->fill().isValid() ||
+                find<Shape>("Anneau6")->fill() == rgb(0xC0DCC0));
+    }
+
+    // The choices of bands 5 and 6 open over the palette, never over the resistor, the band
+    // buttons, the result or "RAZ", each option whole with its swatch.
+    void choicesPanelsPlace()
+    {
+        for (const char* name : {"Panel8", "Panel9"}) {
+            QWidget* panel = find(name);
+            panel->show();
+            const QRect area = panel->geometry();
+            QVERIFY(form->rect().contains(area));
+            for (const char* other :
+                 {"Panel1", "Button1", "Button2", "Button3", "Button4", "bvl1", "RAZ1", "lbl2"}) {
+                const QRect r(find(other)->mapTo(form.get(), QPoint()), find(other)->size());
+                QVERIFY2(!area.intersects(r), other);
+            }
+            const QRect inner = area.adjusted(2, 2, -2, -2);
+            for (auto* option : panel->findChildren<ColourOption*>()) {
+                QVERIFY2(option->sizeHint().width() <= option->width(),
+                         qPrintable(option->objectName()));
+                const QRect swatch(option->mapTo(form.get(), option->swatchRect().topLeft()),
+                                   option->swatchRect().size());
+                QVERIFY2(inner.contains(swatch), qPrintable(option->objectName()));
+            }
+            panel->hide();
+        }
+    }
+
+    // Ctrl+C copies the reading once there is one, unless text is selected in a field,
+    // which it then copies.
+    void copyTheReading()
+    {
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        for (const char* name : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
+                                 "SpeedButton1", "Button4", "RadioButton2"})
+            click(name);
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral("4.70 kOhms ±1\u00A0% (Jaune, Violet, Noir, Marron, Marron)"));
+
+        auto* field = find<QLineEdit>("edt1");
+        field->setFocus();
+        field->setText(QStringLiteral("10k"));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("10k"));
+        field->deselect();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboard->text().startsWith(QStringLiteral("4.70 kOhms")));
+        find("mmo1")->setFocus();
+        clipboard->setText(QStringLiteral("before"));
+        QTest::keyClick(find("mmo1"), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboard->text().startsWith(QStringLiteral("4.70 kOhms")));
+    }
+
     void keyboardOrder()
     {
         QCOMPARE(QApplication::focusWidget(), find("Button1"));
         QWidget* w = find("Button1");
         QStringList order;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 8; ++i) {
             order << w->objectName();
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get()))
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "mmo1", "edt1"}));
+        QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "Anneau5",
+                                     "Anneau6", "mmo1", "edt1"}));
         for (SpeedButton* button : form->findChildren<SpeedButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 
@@ -654,7 +807,7 @@ private slots:
         click("Button4");
         auto* field = find<QLineEdit>("edt1");
         field->setFocus();
-        QTest::keyClicks(field, "R47");
+        QTest::keyClicks(field, "1G");
         const QRect message(find("lbl5")->mapTo(form.get(), QPoint()), find("lbl5")->size());
         const auto masked = [&] {
             QImage image = form->grab().toImage();
@@ -664,9 +817,9 @@ private slots:
         const QImage before = masked();
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(text("lbl5"),
-                 QStringLiteral("« \u2068R47\u2069 » : hors de la plage 1 Ω à 999 MΩ."));
+                 QStringLiteral("« \u20681G\u2069 » : hors de la plage 0,1 Ω à 999 MΩ."));
         QCOMPARE(field->accessibleDescription(), text("lbl5"));
-        QCOMPARE(field->text(), QStringLiteral("R47"));
+        QCOMPARE(field->text(), QStringLiteral("1G"));
         QVERIFY(masked() == before);
         QCOMPARE(form->state().ValueText, std::string("4"));
         QVERIFY(find("Panel6")->isVisible());
@@ -860,7 +1013,8 @@ private slots:
         auto* multiplier = find<QPushButton>("Button4");
         multiplier->setFocus();
         QTest::keyClick(multiplier, Qt::Key_Space);
-        QCOMPARE(QApplication::focusWidget(), find("RadioButton5"));
+        QCOMPARE(QApplication::focusWidget(), find("RadioButton10"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(find<QRadioButton>("RadioButton6")->isChecked());
@@ -899,7 +1053,8 @@ private slots:
             QVERIFY2(with != without, qPrintable(w->objectName()));
             ++checked;
         }
-        QCOMPARE(checked, 3 + 9 + 2); // band buttons, options, memo and value field
+        // Band buttons, options, bands 5 and 6, memo and value field.
+        QCOMPARE(checked, 3 + 10 + 2 + 2);
     }
 
     // Screen readers hear, in one message, what each click or key changed of the reading.
@@ -916,8 +1071,22 @@ private slots:
         QTest::newRow("multiplier")
             << QStringList{"Button1", "SpeedButton5", "Button2", "SpeedButton8",
                            "Button3", "SpeedButton1", "Button4", "RadioButton2"}
-            << "Multiplicateur : Marron, X 10. Résultat : 4.70 kOhms.";
+            << "Multiplicateur : Marron, X 10. Résultat : 4.70 kOhms. "
+               "±1\u00A0% : 4.653\u00A0kOhms à 4.747\u00A0kOhms.";
         QTest::newRow("a digit with no band") << QStringList{"SpeedButton3"} << "Résultat : 2.";
+        // A change of band 5 or 6 says the band and what the bands add to the result.
+        QTest::newRow("tolerance")
+            << QStringList{"Button1", "SpeedButton5", "Button2", "SpeedButton8",
+                           "Button3", "SpeedButton1", "Button4", "RadioButton2",
+                           "Anneau5", "RadioButton17"}
+            << "Tolérance : Violet, 0.1%. ±0.1\u00A0% : 4.6953\u00A0kOhms à 4.7047\u00A0kOhms. "
+               "Valeur normalisée (E24, E192).";
+        QTest::newRow("coefficient")
+            << QStringList{"Button1", "SpeedButton5", "Button2", "SpeedButton8",
+                           "Button3", "SpeedButton1", "Button4", "RadioButton2",
+                           "Anneau6", "RadioButton24"}
+            << "Coefficient de température : Rouge, 50\u00A0ppm/K. ±1\u00A0% : "
+               "4.653\u00A0kOhms à 4.747\u00A0kOhms — 50\u00A0ppm/K.";
     }
 
     void announcements()
@@ -925,7 +1094,7 @@ private slots:
         QFETCH(QStringList, clicks);
         QFETCH(QString, message);
         for (const QString& name : clicks)
-            click(qPrintable(name));
+            QTest::mouseClick(find(qPrintable(name)), Qt::LeftButton);
         QCOMPARE(form->announcer().lastMessage(), message);
         QAccessibleInterface* announcer =
             QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&form->announcer()));
@@ -953,6 +1122,7 @@ private slots:
         QCOMPARE(form->announcer().lastMessage(),
                  QStringLiteral("Anneau 1 : Jaune, 4. Anneau 2 : Violet, 7. Anneau 3 : Noir, 0. "
                                 "Multiplicateur : Marron, X 10. Résultat : 4.70 kOhms. "
+                                "±1\u00A0% : 4.653\u00A0kOhms à 4.747\u00A0kOhms. "
                                 "Valeur normalisée (E24)."));
         QTest::keyClicks(field, "1m");
         QTest::keyClick(field, Qt::Key_Return);

@@ -16,22 +16,6 @@
         <translation>The program could not be started again.</translation>
     </message>
     <message>
-        <source>Valeur normalisée (E24, E96)</source>
-        <translation>Standard value (E24, E96)</translation>
-    </message>
-    <message>
-        <source>Valeur normalisée (E96)</source>
-        <translation>Standard value (E96)</translation>
-    </message>
-    <message>
-        <source>Valeur normalisée (E24)</source>
-        <translation>Standard value (E24)</translation>
-    </message>
-    <message>
-        <source>Valeur hors séries : %1 ou %2 ?</source>
-        <translation>Not a standard value: %1 or %2?</translation>
-    </message>
-    <message>
         <source>%1 — à l&apos;envers&#xa0;: %2, %3&#xa0;?</source>
         <translation>%1 — read backwards: %2, %3?</translation>
     </message>
@@ -256,10 +240,6 @@
         <translation>“%1”: the value is zero.</translation>
     </message>
     <message>
-        <source>« %1 » : hors de la plage 1 Ω à 999 MΩ.</source>
-        <translation>“%1”: outside the range 1 Ω to 999 MΩ.</translation>
-    </message>
-    <message>
         <source>« %1 » : deux unités, une seule suffit.</source>
         <translation>“%1”: two units, one is enough.</translation>
     </message>
@@ -334,10 +314,6 @@ the multiplication factor.</translation>
         <translation>Instructions</translation>
     </message>
     <message>
-        <source>Au clavier : Tab va d&apos;un bouton à l&apos;autre, Espace appuie sur un anneau, puis les touches 0 à 9 donnent sa couleur à l&apos;anneau choisi. Ctrl+N recommence.</source>
-        <translation>From the keyboard: Tab goes from one button to the next, Space presses a band, then the keys 0 to 9 give the chosen band its colour. Ctrl+N starts again.</translation>
-    </message>
-    <message>
         <source>RAZ</source>
         <translation>New</translation>
     </message>
@@ -352,10 +328,6 @@ the multiplication factor.</translation>
     <message>
         <source>Aide-mémoire</source>
         <translation>Reading aid</translation>
-    </message>
-    <message>
-        <source>Tolérance : %1, %2</source>
-        <translation>Tolerance: %1, %2</translation>
     </message>
     <message>
         <source>Patte droite</source>
@@ -424,6 +396,198 @@ the multiplication factor.</translation>
     <message>
         <source>« %1 » : octet %2 illisible (ce n&apos;est pas de l&apos;UTF-8).</source>
         <translation>“%1”: unreadable byte %2 (not UTF-8).</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 (%4)</source>
+        <translation>%1 %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 : %2 à %3</source>
+        <translation>%1: %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2 à %3 — %4</source>
+        <translation>%1: %2 to %3 — %4</translation>
+    </message>
+    <message>
+        <source>Valeur normalisée (%1)</source>
+        <translation>Standard value (%1)</translation>
+    </message>
+    <message>
+        <source>Valeur hors séries (%1) : %2 ou %3 ?</source>
+        <translation>Not a standard value (%1): %2 or %3?</translation>
+    </message>
+    <message>
+        <source>%1 — à l&apos;envers&#xa0;: %2, %3, %4&#xa0;?</source>
+        <translation>%1 — read backwards: %2, %3, %4?</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>X 0.1 Ohms</source>
+        <translation>X 0.1 Ohms</translation>
+    </message>
+    <message>
+        <source>X 0.001</source>
+        <translation>X 0.001</translation>
+    </message>
+    <message>
+        <source>±10&#xa0;%</source>
+        <translation>±10%</translation>
+    </message>
+    <message>
+        <source>±5&#xa0;%</source>
+        <translation>±5%</translation>
+    </message>
+    <message>
+        <source>±2&#xa0;%</source>
+        <translation>±2%</translation>
+    </message>
+    <message>
+        <source>±1&#xa0;%</source>
+        <translation>±1%</translation>
+    </message>
+    <message>
+        <source>±0.5&#xa0;%</source>
+        <translation>±0.5%</translation>
+    </message>
+    <message>
+        <source>±0.25&#xa0;%</source>
+        <translation>±0.25%</translation>
+    </message>
+    <message>
+        <source>±0.1&#xa0;%</source>
+        <translation>±0.1%</translation>
+    </message>
+    <message>
+        <source>±0.05&#xa0;%</source>
+        <translation>±0.05%</translation>
+    </message>
+    <message>
+        <source>0.02%</source>
+        <translation>0.02%</translation>
+    </message>
+    <message>
+        <source>±0.02&#xa0;%</source>
+        <translation>±0.02%</translation>
+    </message>
+    <message>
+        <source>0.01%</source>
+        <translation>0.01%</translation>
+    </message>
+    <message>
+        <source>±0.01&#xa0;%</source>
+        <translation>±0.01%</translation>
+    </message>
+    <message>
+        <source>250&#xa0;ppm/K</source>
+        <translation>250&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>100&#xa0;ppm/K</source>
+        <translation>100&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>50&#xa0;ppm/K</source>
+        <translation>50&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>25&#xa0;ppm/K</source>
+        <translation>25&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>20 ppm</source>
+        <translation>20 ppm</translation>
+    </message>
+    <message>
+        <source>20&#xa0;ppm/K</source>
+        <translation>20&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>15&#xa0;ppm/K</source>
+        <translation>15&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>10&#xa0;ppm/K</source>
+        <translation>10&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>5&#xa0;ppm/K</source>
+        <translation>5&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>1 ppm</source>
+        <translation>1 ppm</translation>
+    </message>
+    <message>
+        <source>1&#xa0;ppm/K</source>
+        <translation>1&#xa0;ppm/K</translation>
+    </message>
+    <message>
+        <source>« %1 » : hors de la plage 0,1 Ω à 999 MΩ.</source>
+        <translation>“%1”: outside the range 0.1 Ω to 999 MΩ.</translation>
+    </message>
+    <message>
+        <source>%1, %3</source>
+        <translation>%1, %3</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Aucun coefficient : cinq anneaux</source>
+        <translation>No coefficient: five bands</translation>
+    </message>
+    <message>
+        <source>Un clic choisit cette tolérance.</source>
+        <translation>A click chooses this tolerance.</translation>
+    </message>
+    <message>
+        <source>Tolérance</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Au clavier : Tab va d&apos;un bouton à l&apos;autre, Espace appuie sur un anneau, puis les touches 0 à 9 donnent sa couleur à l&apos;anneau choisi. Les anneaux 5 et 6 ouvrent leurs couleurs avec Espace, Échap les referme. Ctrl+C copie la lecture. Ctrl+N recommence.</source>
+        <translation>From the keyboard: Tab goes from one button to the next, Space presses a band, then the keys 0 to 9 give the chosen band its colour. Bands 5 and 6 open their colours with Space, Escape closes them. Ctrl+C copies the reading. Ctrl+N starts again.</translation>
+    </message>
+    <message>
+        <source>Espace ou un clic : choisir la couleur de la tolérance.</source>
+        <translation>Space or a click: choose the colour of the tolerance.</translation>
+    </message>
+    <message>
+        <source>Espace ou un clic : choisir la couleur du coefficient de température.</source>
+        <translation>Space or a click: choose the colour of the temperature coefficient.</translation>
+    </message>
+    <message>
+        <source>Choix de la tolérance</source>
+        <translation>Tolerance choices</translation>
+    </message>
+    <message>
+        <source>Choix du coefficient de température</source>
+        <translation>Temperature coefficient choices</translation>
+    </message>
+    <message>
+        <source>Couleur du 5e anneau : tolérance</source>
+        <translation>Colour of the 5th band: tolerance</translation>
+    </message>
+    <message>
+        <source>Couleur du 6e anneau : coefficient de température</source>
+        <translation>Colour of the 6th band: temperature coefficient</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune couleur ne marque ±%2&#xa0;%.</source>
+        <translation>“%1”: no colour marks ±%2%.</translation>
+    </message>
+    <message>
+        <source>« %1 » : aucune couleur ne marque %2&#xa0;ppm/K.</source>
+        <translation>“%1”: no colour marks %2&#xa0;ppm/K.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,30 @@
 namespace tintavel {
 namespace {
 
+// A shape that acts on a click: a button where it takes the focus (bands 5 and 6), a
+// picture otherwise (the reminder's swatches), pressed as buttons are.
+class PressableShape : public QAccessibleWidget {
+public:
+    explicit PressableShape(Shape* shape)
+        : QAccessibleWidget(shape, shape->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic
+                                                                       : QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<Shape*>(widget())->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -17,8 +41,12 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     // The main window is a plain widget: present it as the window it is.
     if (widget->isWindow() && className == QLatin1String("tintavel::TForm1"))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String(Shape::staticMetaObject.className()))
+    if (className == QLatin1String(Shape::staticMetaObject.className())) {
+        auto* shape = static_cast<Shape*>(widget);
+        if (shape->isPressable())
+            return new PressableShape(shape);
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
     if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == QLatin1String(Announcer::staticMetaObject.className()))

@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -32,6 +33,15 @@ void drawBevel(QPainter& p, QRect& rect, BevelCut cut, int width, const QPalette
         p.fillRect(rect.right(), rect.top(), 1, rect.height(), bottomRight);
         rect.adjust(1, 1, -1, -1);
     }
+}
+
+// A one-pixel line just inside `rect`, in filled strips as the outline is.
+void frame(QPainter& p, const QRect& rect, const QColor& colour)
+{
+    p.fillRect(rect.left(), rect.top(), rect.width(), 1, colour);
+    p.fillRect(rect.left(), rect.bottom(), rect.width(), 1, colour);
+    p.fillRect(rect.left(), rect.top(), 1, rect.height(), colour);
+    p.fillRect(rect.right(), rect.top(), 1, rect.height(), colour);
 }
 
 } // namespace
@@ -79,10 +89,36 @@ Shape::Shape(QWidget* parent) : QWidget(parent)
 
 void Shape::setFill(const QColor& colour)
 {
-    if (colour == fill_)
-        return;
-    fill_ = colour;
+    // Once it has a stripe, a colour goes there and its own fill stays.
+    if (stripe_ > 0) {
+        if (mark_ == colour)
+            return;
+        mark_ = colour;
+    } else {
+        if (colour == fill_)
+            return;
+        fill_ = colour;
+    }
     update();
+}
+
+void Shape::clearMark()
+{
+    if (!mark_)
+        return;
+    mark_.reset();
+    update();
+}
+
+void Shape::setPressable(bool pressable)
+{
+    pressable_ = pressable;
+}
+
+void Shape::press(bool byKeyboard)
+{
+    if (pressable_)
+        emit pressed(byKeyboard);
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -93,8 +129,50 @@ void Shape::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     p.fillRect(rect(), Qt::black);
-    if (w > 2 && h > 2)
-        p.fillRect(1, 1, w - 2, h - 2, fill_);
+    if (w <= 2 || h <= 2)
+        return;
+    p.fillRect(1, 1, w - 2, h - 2, fill_);
+    if (mark_)
+        p.fillRect(1, 1, std::min(stripe_, w - 2), h - 2, *mark_);
+    if (hasFocus()) {
+        // White then black, a pixel apart from the outline: it shows on any band colour.
+        frame(p, rect().adjusted(3, 3, -3, -3), Qt::white);
+        frame(p, rect().adjusted(4, 4, -4, -4), Qt::black);
+    }
+}
+
+void Shape::mousePressEvent(QMouseEvent* event)
+{
+    if (!pressable_ || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// A click acts on release over the shape, as a button's does.
+void Shape::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressable_ || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        press(false);
+}
+
+void Shape::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select;
+    if (pressable_ && activates && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        press(true);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 BevelFrame::BevelFrame(QWidget* parent) : QWidget(parent)
@@ -178,7 +256,7 @@ void ColourOption::keyPressEvent(QKeyEvent* event)
     if (!next)
         return;
     // The focus first: the choice may close the options and send the focus elsewhere.
-    const bool selecting = isChecked();
+    const bool selecting = selectsOnArrows_ && isChecked();
     next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (selecting)
         next->click();

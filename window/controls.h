@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <optional>
+
 class QPlainTextEdit;
 
 namespace tintavel {
@@ -32,20 +34,40 @@ private:
     QWidget* client_ = nullptr;
 };
 
-// A rectangle with a one-pixel black outline, filled white until told otherwise.
+// A rectangle with a one-pixel black outline, filled white until told otherwise. A band may
+// take its colour as a stripe down its left, keeping its own fill on the rest; a pressable
+// shape acts on a click, and, where it takes the focus, on Space or Entrée, and shows the
+// focus as a ring.
 class Shape : public QWidget {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent = nullptr);
 
-    QColor fill() const { return fill_; }
+    // What it is painted: the colour of its stripe where it has one and that is painted.
+    QColor fill() const { return mark_.value_or(fill_); }
     void setFill(const QColor& colour);
+    // Back to its own fill: the stripe goes.
+    void clearMark();
+    void setStripe(int width) { stripe_ = width; }
+
+    bool isPressable() const { return pressable_; }
+    void setPressable(bool pressable);
+    void press(bool byKeyboard = false);
+
+signals:
+    void pressed(bool byKeyboard);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor fill_ = Qt::white;
+    std::optional<QColor> mark_;
+    int stripe_ = 0;
+    bool pressable_ = false;
 };
 
 // A sunken frame drawn over whatever lies below it; it takes no clicks.
@@ -73,6 +95,9 @@ class ColourOption : public QRadioButton {
 public:
     explicit ColourOption(const QString& text, QWidget* parent = nullptr);
 
+    // Where the arrow keys only move the focus, and Space or a click chooses.
+    void setSelectsOnArrows(bool selects) { selectsOnArrows_ = selects; }
+
     QColor swatch() const { return swatch_; }
     void setSwatch(const QColor& colour);
     QSize sizeHint() const override;
@@ -88,6 +113,7 @@ protected:
 
 private:
     QColor swatch_ = Qt::white;
+    bool selectsOnArrows_ = true;
 };
 
 // Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a

@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <array>
@@ -38,7 +41,7 @@ struct Binding {
     Handler handler;
 };
 
-constexpr std::array<Binding, 14> Bindings{{
+constexpr std::array<Binding, 15> Bindings{{
     {"Button1", &TForm1::Button1Click},
     {"Button2", &TForm1::Button2Click},
     {"Button3", &TForm1::Button3Click},
@@ -52,6 +55,7 @@ constexpr std::array<Binding, 14> Bindings{{
     {"RadioButton7", &TForm1::RadioButton7Click},
     {"RadioButton8", &TForm1::RadioButton8Click},
     {"RadioButton9", &TForm1::RadioButton9Click},
+    {"RadioButton10", &TForm1::RadioButton10Click},
     {"RAZ1", &TForm1::RAZ1Click},
 }};
 
@@ -74,7 +78,12 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     setMinimumSize(FormWidth, FormHeight);
     announcer_ = new Announcer(this);
     controls_ = buildForm(*this);
+    bandColours_ = controls_.bandColours;
+    describeBand(Band::Tolerance);
     wire();
+    // The choices show what the bands show at start.
+    showSelected(Choices::Tolerance, DefaultTolerance);
+    showSelected(Choices::Coefficient, std::nullopt);
 }
 
 void TForm1::wire()
@@ -97,6 +106,21 @@ void TForm1::wire()
     }
     connect(controls_.digitButtons, &QButtonGroup::buttonClicked, this, &TForm1::ButtonClick);
     connect(controls_.valueField, &QLineEdit::returnPressed, this, &TForm1::edt1Enter);
+    // A click takes a tolerance or coefficient, even the one already taken: it closes them.
+    connect(controls_.tolerances, &QButtonGroup::idClicked, this, &TForm1::ToleranceClick);
+    connect(controls_.coefficients, &QButtonGroup::idClicked, this, &TForm1::CoefficientClick);
+    connect(controls_.band(Band::Tolerance), &Shape::pressed, this, &TForm1::Anneau5Click);
+    connect(controls_.band(Band::Coefficient), &Shape::pressed, this, &TForm1::Anneau6Click);
+    for (const auto& [swatch, tolerance] : controls_.reminder)
+        connect(swatch, &Shape::pressed, this,
+                [this, index = int(tolerance)] { ToleranceClick(index); });
+    // Copying the reading, where no text is selected to copy.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TForm1::CopyReading);
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, &TForm1::EscapeKey);
+    controls_.memo->installEventFilter(this);
+    controls_.valueField->installEventFilter(this);
     for (QAbstractButton* band : controls_.bandButtons)
         band->installEventFilter(this);
 
@@ -111,13 +135,68 @@ void TForm1::wire()
 void TForm1::Button4Click()
 {
     perform([this] { calculator_.armBand(MultiplierBand); });
-    // Opened from the keyboard, the options take the focus: the selected one, or the first.
-    if (keyboardActivated_ && controls_.optionsPanel->isVisible()) {
-        QAbstractButton* option = controls_.options->checkedButton();
-        controls_.options->button(0)->setFocus(Qt::TabFocusReason);
-        if (option)
-            option->setFocus(Qt::TabFocusReason);
+    if (keyboardActivated_)
+        focusChoices(Choices::Multiplier);
+}
+
+void TForm1::Anneau5Click(bool byKeyboard)
+{
+    perform([this] { calculator_.armTolerance(); });
+    if (byKeyboard)
+        focusChoices(Choices::Tolerance);
+}
+
+void TForm1::Anneau6Click(bool byKeyboard)
+{
+    perform([this] { calculator_.armCoefficient(); });
+    if (byKeyboard)
+        focusChoices(Choices::Coefficient);
+}
+
+void TForm1::ToleranceClick(int tolerance)
+{
+    perform([this, tolerance] { calculator_.chooseTolerance(std::size_t(tolerance)); });
+}
+
+void TForm1::CoefficientClick(int choice)
+{
+    perform([this, choice] {
+        calculator_.chooseCoefficient(choice > 0 ? std::optional<std::size_t>(choice - 1)
+                                                 : std::nullopt);
+    });
+}
+
+void TForm1::EscapeKey()
+{
+    for (const Choices choices : {Choices::Multiplier, Choices::Tolerance, Choices::Coefficient})
+        if (controls_.panel(choices)->isVisible())
+            perform([this, choices] { calculator_.dismissChoices(choices); });
+}
+
+void TForm1::CopyReading()
+{
+    if (const auto reading = calculator_.readingText())
+        QGuiApplication::clipboard()->setText(shown(*reading));
+}
+
+// Choices opened from the keyboard take the focus: the one taken, or the first.
+void TForm1::focusChoices(Choices choices)
+{
+    if (!controls_.panel(choices)->isVisible())
+        return;
+    QButtonGroup* group = controls_.group(choices);
+    QAbstractButton* chosen = group->checkedButton();
+    (chosen ? chosen : group->buttons().first())->setFocus(Qt::TabFocusReason);
+}
+
+QWidget* TForm1::openerOf(Choices choices) const
+{
+    switch (choices) {
+    case Choices::Tolerance: return controls_.band(Band::Tolerance);
+    case Choices::Coefficient: return controls_.band(Band::Coefficient);
+    case Choices::Multiplier: break;
     }
+    return controls_.bandButtons.back();
 }
 
 // The digit is the button's place in its group, whatever its caption reads.
@@ -165,6 +244,18 @@ void TForm1::RAZ1Click()
 // Which way the band buttons were last pressed: the keyboard, or the mouse.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // In the memo or the value field, Ctrl+C copies what is selected; where nothing is, the
+    // reading.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const bool selected = watched == controls_.memo
+                                  ? controls_.memo->textCursor().hasSelection()
+                                  : controls_.valueField->hasSelectedText();
+        if (!selected) {
+            event->ignore();
+            return true;
+        }
+    }
     if (watched == canvas_) {
         if (event->type() == QEvent::Resize)
             controls_.background->setGeometry(canvas_->rect());
@@ -202,16 +293,26 @@ QStringList TForm1::readingNow() const
         reading << band->accessibleName();
     const QLabel* result = controls_.caption(Caption::Result);
     reading << (result->text().isEmpty() ? QString() : result->accessibleName());
-    for (const Caption line : {Caption::SeriesLine, Caption::ValueMessage})
+    for (const Caption line : {Caption::Range, Caption::SeriesLine, Caption::ValueMessage})
         reading << controls_.caption(line)->text();
     return reading;
 }
 
-void TForm1::paintBand(Band band, const NamedColour& colour)
+void TForm1::paintBand(Band band, const NamedColour& colour, const Text& meaning)
 {
     const auto index = static_cast<std::size_t>(band);
     controls_.bands.at(index)->setFill(toQColor(colour.colour));
     bandColours_.at(index) = colour.name;
+    bandMeanings_.at(index) = shown(meaning);
+    describeBand(band);
+}
+
+void TForm1::unpaintBand(Band band)
+{
+    const auto index = static_cast<std::size_t>(band);
+    controls_.bands.at(index)->clearMark();
+    bandColours_.at(index) = {};
+    bandMeanings_.at(index).clear();
     describeBand(band);
 }
 
@@ -230,7 +331,8 @@ void TForm1::setCaption(Caption caption, const Text& text)
                                       : shownResultName(controls_.resultName, target->text()));
 }
 
-// Screen readers hear a painted band as "Anneau 1 : Jaune, 4".
+// Screen readers hear a painted band as "Anneau 1 : Jaune, 4", or as "Coefficient de
+// température : Rouge, 50 ppm/K" where the label over it does not say what it means.
 void TForm1::describeBand(Band band)
 {
     const auto index = static_cast<std::size_t>(band);
@@ -240,22 +342,25 @@ void TForm1::describeBand(Band band)
         shape->setAccessibleName(controls_.bandNames.at(index));
         return;
     }
-    shape->setAccessibleName(
-        paintedBandName(controls_.bandNames.at(index), colour,
-                        controls_.caption(controls_.bandLabels.at(index))->text()));
+    const QString meaning = !bandMeanings_.at(index).isEmpty()
+                                ? bandMeanings_.at(index)
+                                : controls_.caption(controls_.bandLabels.at(index))->text();
+    shape->setAccessibleName(paintedBandName(controls_.bandNames.at(index), colour, meaning));
 }
 
-void TForm1::showOptions(bool visible)
+void TForm1::showChoices(Choices choices, bool visible)
 {
-    // The keyboard goes back where the options came from, not on to the next control.
-    QWidget* panel = controls_.optionsPanel;
+    // The keyboard goes back where the choices came from, not on to the next control.
+    QWidget* panel = controls_.panel(choices);
+    if (panel->isVisible() == visible)
+        return;
     const bool hadFocus = panel->isAncestorOf(QApplication::focusWidget());
     panel->setVisible(visible);
     if (!visible && hadFocus)
-        controls_.bandButtons.back()->setFocus(Qt::OtherFocusReason);
-    // On a small screen, the options come into view as they open, and the result once they
-    // close on it.
-    if (scroller_)
+        openerOf(choices)->setFocus(Qt::OtherFocusReason);
+    // On a small screen, choices come into view as they open, and the result once the
+    // multipliers close on it.
+    if (scroller_ && (visible || choices == Choices::Multiplier))
         scroller_->ensureWidgetVisible(visible ? panel : controls_.caption(Caption::Result), 12,
                                        12);
 }
@@ -331,11 +436,15 @@ void TForm1::showArmedBand(int band)
         controls_.bandButtons.at(i)->setChecked(int(i) + 1 == band);
 }
 
-void TForm1::showSelectedOption(std::size_t option)
+void TForm1::showSelected(Choices choices, std::optional<std::size_t> choice)
 {
     // Selected, not chosen: the core writes what the choice shows.
-    QAbstractButton* button = controls_.options->button(int(option));
-    const QSignalBlocker quiet(button);
+    QButtonGroup* group = controls_.group(choices);
+    const int id =
+        choices == Choices::Coefficient ? (choice ? int(*choice) + 1 : 0) : int(choice.value_or(0));
+    QAbstractButton* button = group->button(id);
+    const QSignalBlocker quietButton(button);
+    const QSignalBlocker quietGroup(group);
     button->setChecked(true);
 }
 

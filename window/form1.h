@@ -54,26 +54,36 @@ public:
     }
     void Button4Click();
     void ButtonClick(QAbstractButton* sender);
-    // The options, in the order of their names: the four classic ones, then silver, gold
-    // and the three mega-ohm decades.
+    // The options, in the order of their names: the four classic ones, then silver, gold,
+    // the three mega-ohm decades and pink.
     void RadioButton1Click() { chooseMultiplier(FirstClassicOption); }
     void RadioButton2Click() { chooseMultiplier(FirstClassicOption + 1); }
     void RadioButton3Click() { chooseMultiplier(FirstClassicOption + 2); }
     void RadioButton4Click() { chooseMultiplier(FirstClassicOption + 3); }
-    void RadioButton5Click() { chooseMultiplier(0); }
-    void RadioButton6Click() { chooseMultiplier(1); }
+    void RadioButton5Click() { chooseMultiplier(1); }
+    void RadioButton6Click() { chooseMultiplier(2); }
     void RadioButton7Click() { chooseMultiplier(FirstClassicOption + 4); }
     void RadioButton8Click() { chooseMultiplier(FirstClassicOption + 5); }
     void RadioButton9Click() { chooseMultiplier(FirstClassicOption + 6); }
+    void RadioButton10Click() { chooseMultiplier(0); }
     void RAZ1Click();
     // Entrée in the value field.
     void edt1Enter();
+    // Bands 5 and 6 open their choices; a choice, or a swatch of the reminder, takes one.
+    void Anneau5Click(bool byKeyboard);
+    void Anneau6Click(bool byKeyboard);
+    void ToleranceClick(int tolerance);
+    void CoefficientClick(int choice);
+    // Échap in open choices closes them; Ctrl+C copies the reading.
+    void EscapeKey();
+    void CopyReading();
 
     // Display.
-    void paintBand(Band band, const NamedColour& colour) override;
+    void paintBand(Band band, const NamedColour& colour, const Text& meaning) override;
+    void unpaintBand(Band band) override;
     void setCaption(Caption caption, const Text& text) override;
-    void showOptions(bool visible) override;
-    void showSelectedOption(std::size_t option) override;
+    void showChoices(Choices choices, bool visible) override;
+    void showSelected(Choices choices, std::optional<std::size_t> choice) override;
     void showArmedBand(int band) override;
     void showErrorBox(const Message& message) override;
 
@@ -93,6 +103,8 @@ private:
     }
     QStringList readingNow() const;
     void wire();
+    void focusChoices(Choices choices);
+    QWidget* openerOf(Choices choices) const;
     void scrollContent();
     void unscrollContent();
     void describeBand(Band band);
@@ -101,6 +113,7 @@ private:
     Calculator calculator_{*this};
     FormControls controls_;
     std::array<Marked, BandCount> bandColours_{}; // the names of their fills
+    std::array<QString, BandCount> bandMeanings_; // where the label over them says none
     Announcer* announcer_ = nullptr;
     QScrollArea* scroller_ = nullptr;
     QWidget* canvas_ = nullptr; // the designed content, where it scrolls

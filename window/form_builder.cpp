@@ -72,6 +72,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         auto* shape = new Shape(parent);
         if (row.colour)
             shape->setFill(toQColor(*row.colour));
+        shape->setStripe(row.stripe);
+        shape->setPressable(row.pressable);
+        shape->setFocusPolicy(row.pressable && row.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+        if (row.pressable)
+            shape->setToolTip(translated(row.description));
         return shape;
     }
     case Kind::Label: {
@@ -130,6 +135,8 @@ public:
     {
         controls_.digitButtons = buttonGroup(&form, false);
         controls_.options = buttonGroup(&form, true);
+        controls_.tolerances = buttonGroup(&form, true);
+        controls_.coefficients = buttonGroup(&form, true);
     }
 
     FormControls build()
@@ -144,6 +151,8 @@ public:
                 widget->adjustSize();
             if (row.hidden)
                 widget->hide();
+            if (row.clickThrough)
+                widget->setAttribute(Qt::WA_TransparentForMouseEvents);
             if (const QString name = accessibleName(row); !name.isEmpty())
                 widget->setAccessibleName(name);
             if (!row.description.french.empty())
@@ -178,6 +187,7 @@ private:
             controls_.bands.at(row.index) = qobject_cast<Shape*>(widget);
             controls_.bandLabels.at(row.index) = row.bandLabel;
             controls_.bandNames.at(row.index) = widget->accessibleName();
+            controls_.bandColours.at(row.index) = row.colourName;
             break;
         case Part::Caption:
             controls_.captions.at(row.index) = qobject_cast<QLabel*>(widget);
@@ -196,8 +206,17 @@ private:
             break;
         case Part::Option:
             controls_.options->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
-            controls_.optionsPanel =
-                form_.findChild<QWidget*>(fromUtf8(row.parent), Qt::FindDirectChildrenOnly);
+            break;
+        case Part::Choices: controls_.choices.at(row.index) = widget; break;
+        case Part::ToleranceChoice:
+        case Part::CoefficientChoice:
+            // Arrows look through them; Space or a click takes one, which closes them.
+            qobject_cast<ColourOption*>(widget)->setSelectsOnArrows(false);
+            (row.part == Part::ToleranceChoice ? controls_.tolerances : controls_.coefficients)
+                ->addButton(qobject_cast<QAbstractButton*>(widget), int(row.index));
+            break;
+        case Part::ToleranceSwatch:
+            controls_.reminder.emplace_back(qobject_cast<Shape*>(widget), row.index);
             break;
         case Part::Reset:
             controls_.reset = qobject_cast<QAbstractButton*>(widget);
@@ -229,17 +248,31 @@ void orderKeyboard(QWidget& form)
     };
     std::vector<Stop> stops;
     const auto layout = formLayout();
+    const auto widgetOf = [&form](std::string_view name) {
+        return form.findChild<QWidget*>(fromUtf8(name));
+    };
     for (const ControlRow& row : layout) {
-        if (row.tabOrder < 0 || row.parent.empty())
+        if (row.tabOrder < 0 || row.parent.empty() || !row.tabAfter.empty())
             continue;
         const auto panel = std::find_if(layout.begin(), layout.end(),
                                         [&](const ControlRow& p) { return p.name == row.parent; });
-        stops.push_back(
-            {panel->tabOrder, row.tabOrder, form.findChild<QWidget*>(fromUtf8(row.name))});
+        stops.push_back({panel->tabOrder, row.tabOrder, widgetOf(row.name)});
     }
     std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
     });
+    // Those placed after another come right after it, in table order.
+    for (const ControlRow& row : layout) {
+        if (row.tabAfter.empty())
+            continue;
+        QWidget* anchor = widgetOf(row.tabAfter);
+        const auto at = std::find_if(stops.begin(), stops.end(),
+                                     [anchor](const Stop& stop) { return stop.widget == anchor; });
+        if (at == stops.end())
+            qFatal("layout: %s comes after %s, which takes no focus", row.name.data(),
+                   row.tabAfter.data());
+        stops.insert(at + 1, {at->panelOrder, at->order, widgetOf(row.name)});
+    }
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }

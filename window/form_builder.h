@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -24,7 +26,6 @@ struct FormControls {
     QWidget* background = nullptr;
     QPlainTextEdit* memo = nullptr;
     QLineEdit* valueField = nullptr;
-    QWidget* optionsPanel = nullptr;
     QAbstractButton* reset = nullptr;
     QColor resetInk; // as designed
     std::array<QAbstractButton*, 4> bandButtons{};
@@ -32,11 +33,24 @@ struct FormControls {
     QButtonGroup* options = nullptr;      // ids: rows of MultiplierOptions
     std::array<Shape*, BandCount> bands{};
     std::array<Caption, BandCount> bandLabels{};
-    std::array<QString, BandCount> bandNames; // what screen readers call them unpainted
+    std::array<QString, BandCount> bandNames;    // what screen readers call them unpainted
+    std::array<Marked, BandCount> bandColours{}; // the names of their colours at start
     std::array<QLabel*, CaptionCount> captions{};
     QString resultName;
+    std::array<QWidget*, 3> choices{};    // the panels of choices, as in Choices
+    QButtonGroup* tolerances = nullptr;   // ids: rows of Tolerances
+    QButtonGroup* coefficients = nullptr; // ids: 0 none, then the row of the coefficient and one
+    std::vector<std::pair<Shape*, std::size_t>> reminder; // swatches and their tolerances
 
     QLabel* caption(Caption which) const { return captions.at(static_cast<std::size_t>(which)); }
+    Shape* band(Band which) const { return bands.at(static_cast<std::size_t>(which)); }
+    QWidget* panel(Choices which) const { return choices.at(static_cast<std::size_t>(which)); }
+    QButtonGroup* group(Choices which) const
+    {
+        return which == Choices::Multiplier  ? options
+               : which == Choices::Tolerance ? tolerances
+                                             : coefficients;
+    }
 };
 
 // Builds every row of the layout on `form`, in order, so that later rows lie above, and

@@ -36,6 +36,12 @@ constexpr Marked PaletteTitle = TINTAVEL_TR("Couleurs");
 constexpr Marked SwatchName = TINTAVEL_TR("%1 : %2");
 constexpr Marked DigitButtonName = TINTAVEL_TR("Chiffre %3 : %1");
 constexpr Marked OptionName = TINTAVEL_TR("%3 : %1, %2");
+constexpr Marked ChoiceName = TINTAVEL_TR("%1, %3");
+constexpr Marked NoCoefficient = TINTAVEL_TR("Aucun");
+constexpr Marked NoCoefficientName = TINTAVEL_TR("Aucun coefficient : cinq anneaux");
+constexpr Marked ChooseThisTolerance = TINTAVEL_TR("Un clic choisit cette tolérance.");
+constexpr Marked ToleranceWord = TINTAVEL_TR("Tolérance");
+constexpr Marked CoefficientWord = TINTAVEL_TR("Coefficient de température");
 
 constexpr ControlRow panel(std::string_view name, int x, int y, int w, int h, Look look,
                            std::optional<Colour> colour, int tab, Marked accessible,
@@ -98,26 +104,42 @@ constexpr ControlRow caption(std::string_view name, int x, int y, int w, int h, 
     return row;
 }
 
-// Legend labels lie on the temperature band and let it show through.
-constexpr ControlRow legend(std::string_view name, int x, int y, std::size_t row)
+// The legend on the temperature band, a row per coefficient: a swatch and a label that lies
+// on the band and lets it show through.
+constexpr int LegendTop = 3;
+constexpr int LegendPitch = 16;
+
+constexpr ControlRow legend(std::string_view name, std::size_t row)
 {
-    ControlRow legendLabel = label(name, "Panel1", x, y, 56, 18,
-                                   TemperatureCoefficients.at(row).text, Sans11Bold, Align::Right);
+    ControlRow legendLabel =
+        label(name, "Panel1", 490, LegendTop + 1 + LegendPitch * static_cast<int>(row), 56, 18,
+              TemperatureCoefficients.at(row).text, Sans11Bold, Align::Right);
     legendLabel.transparent = true;
+    legendLabel.clickThrough = true;
     legendLabel.colour = DesignedTextColour;
     return legendLabel;
 }
 
-constexpr ControlRow legendSwatch(std::string_view name, int y, std::size_t row)
+constexpr ControlRow legendSwatch(std::string_view name, std::size_t row)
 {
     const TemperatureCoefficient& coefficient = TemperatureCoefficients.at(row);
-    return swatch(name, "Panel1", 472, y, 14, coefficient.colour, coefficient.text);
+    ControlRow swatchRow =
+        swatch(name, "Panel1", 472, LegendTop + LegendPitch * static_cast<int>(row), 14,
+               coefficient.colour, coefficient.text);
+    swatchRow.clickThrough = true;
+    return swatchRow;
 }
 
+// A swatch of the tolerance reminder; a click on it chooses its tolerance.
 constexpr ControlRow toleranceSwatch(std::string_view name, int x, int y, std::size_t row)
 {
     const Tolerance& tolerance = Tolerances.at(row);
-    return swatch(name, "Panel5", x, y, 37, tolerance.colour, tolerance.text);
+    ControlRow swatchRow = swatch(name, "Panel5", x, y, 37, tolerance.colour, tolerance.text);
+    swatchRow.pressable = true;
+    swatchRow.part = Part::ToleranceSwatch;
+    swatchRow.index = row;
+    swatchRow.description = ChooseThisTolerance;
+    return swatchRow;
 }
 
 constexpr ControlRow paletteSwatch(std::string_view name, int x, CodeDigit digit)
@@ -171,6 +193,49 @@ constexpr ControlRow option(std::string_view name, int x, int y, std::size_t ind
     return row;
 }
 
+// The choices of bands 5 and 6, in three columns read row by row, named with the colour and
+// the value ("Bleu, ±0.25 %").
+constexpr int ChoiceColumns = 3;
+
+constexpr ControlRow choice(std::string_view name, std::string_view panel, std::size_t place,
+                            Marked text, const NamedColour& colour, Part part, std::size_t index)
+{
+    const int x = 8 + 118 * static_cast<int>(place % ChoiceColumns);
+    const int y = 26 + 24 * static_cast<int>(place / ChoiceColumns);
+    ControlRow row =
+        control(Kind::Option, name, panel, x, y, 114, 21, text, {}, static_cast<int>(place));
+    row.part = part;
+    row.index = index;
+    row.colour = colour.colour;
+    row.accessible = ChoiceName;
+    row.colourName = colour.name;
+    return row;
+}
+
+constexpr ControlRow toleranceChoice(std::string_view name, std::size_t row)
+{
+    const Tolerance& tolerance = Tolerances.at(row);
+    return choice(name, "Panel8", row, tolerance.reading, tolerance.colour, Part::ToleranceChoice,
+                  row);
+}
+
+// The first coefficient choice is none: a five-band resistor, the band as at start.
+constexpr ControlRow coefficientChoice(std::string_view name, std::size_t place)
+{
+    if (place == 0) {
+        ControlRow row =
+            control(Kind::Option, name, "Panel9", 8, 26, 114, 21, NoCoefficient, {}, 0);
+        row.part = Part::CoefficientChoice;
+        row.index = 0;
+        row.colour = MoneyGreen; // the band as it is without one
+        row.accessible = NoCoefficientName;
+        return row;
+    }
+    const TemperatureCoefficient& coefficient = TemperatureCoefficients.at(place - 1);
+    return choice(name, "Panel9", place, coefficient.reading, coefficient.colour,
+                  Part::CoefficientChoice, place);
+}
+
 constexpr Marked Instructions = TINTAVEL_TR("Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
                                             "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
                                             "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
@@ -219,7 +284,9 @@ constexpr ControlRow instructions()
     row.accessible = TINTAVEL_TR("Mode d'emploi");
     row.description = TINTAVEL_TR("Au clavier : Tab va d'un bouton à l'autre, Espace appuie sur "
                                   "un anneau, puis les touches 0 à 9 donnent sa couleur à "
-                                  "l'anneau choisi. Ctrl+N recommence.");
+                                  "l'anneau choisi. Les anneaux 5 et 6 ouvrent leurs couleurs "
+                                  "avec Espace, Échap les referme. Ctrl+C copie la lecture. "
+                                  "Ctrl+N recommence.");
     return row;
 }
 
@@ -262,14 +329,71 @@ constexpr ControlRow background()
     return row;
 }
 
+// Bands 5 and 6 open their choices on a click, or from the keyboard, where they come after
+// "Multiplicateur".
+constexpr ControlRow bandWithChoices(std::string_view name, int x, int width, Band which,
+                                     Marked word, Marked description)
+{
+    ControlRow row = shape(name, "Panel1", x, -5, width, 153, std::nullopt, word);
+    row.part = Part::Band;
+    row.index = static_cast<std::size_t>(which);
+    row.pressable = true;
+    row.tabOrder = 0;
+    row.description = description;
+    return row;
+}
+
 constexpr ControlRow toleranceBand()
 {
-    const Tolerance& onePercent = Tolerances[DrawnTolerance];
-    ControlRow row = shape("Anneau5", "Panel1", 390, -5, 49, 153, onePercent.colour.colour,
-                           TINTAVEL_TR("Tolérance : %1, %2"));
-    row.colourName = onePercent.colour.name;
-    row.detail = onePercent.text;
+    const Tolerance& drawn = Tolerances[DefaultTolerance];
+    ControlRow row =
+        bandWithChoices("Anneau5", 390, 49, Band::Tolerance, ToleranceWord,
+                        TINTAVEL_TR("Espace ou un clic : choisir la couleur de la tolérance."));
+    row.colour = drawn.colour.colour;
+    row.colourName = drawn.colour.name;
+    row.bandLabel = Caption::Tolerance;
+    row.tabAfter = "Button4";
     return row;
+}
+
+// Its colour, once chosen, is a wide stripe down its left, the legend still on the rest.
+constexpr ControlRow coefficientBand()
+{
+    ControlRow row = bandWithChoices(
+        "Anneau6", 465, 86, Band::Coefficient, CoefficientWord,
+        TINTAVEL_TR("Espace ou un clic : choisir la couleur du coefficient de température."));
+    row.colour = MoneyGreen;
+    row.stripe = 28;
+    row.tabAfter = "Anneau5";
+    return row;
+}
+
+// The choices of bands 5 and 6 open over the palette, right above those bands, down to its
+// bottom edge.
+constexpr ControlRow choicesPanel(std::string_view name, Choices which, Marked accessible)
+{
+    ControlRow row = panel(name, 331, 45, 366, 128, Sunken2, std::nullopt, 7, accessible, true);
+    row.part = Part::Choices;
+    row.index = static_cast<std::size_t>(which);
+    return row;
+}
+
+// The options of every multiplier: row by row, smallest first, with the classic four in
+// their designed places (the panel reaches over the memo, never over the resistor, the band
+// buttons, the result or "RAZ").
+constexpr ControlRow multiplierPanel()
+{
+    ControlRow row =
+        panel("Panel6", 183, 425, 366, 114, Sunken2, std::nullopt, 5, BandWords[3], true);
+    row.part = Part::Choices;
+    row.index = static_cast<std::size_t>(Choices::Multiplier);
+    return row;
+}
+
+// What the tolerance and the coefficient add to the result, under it in its frame.
+constexpr ControlRow rangeLine()
+{
+    return caption("lbl6", 557, 509, 272, 15, {}, {}, Caption::Range);
 }
 
 constexpr std::array Layout{
@@ -282,15 +406,16 @@ constexpr std::array Layout{
     panel("Panel2", 136, 45, 561, 128, Sunken2, std::nullopt, 1, PaletteTitle),
     panel("Panel5", 730, 45, 176, 200, Sunken2, std::nullopt, 4,
           TINTAVEL_TR("Rappel des tolérances")),
-    // The options of every multiplier: row by row, smallest first, with the classic four in
-    // their designed places (the panel reaches over the memo, never over the resistor, the
-    // band buttons, the result or "RAZ").
-    panel("Panel6", 183, 425, 366, 114, Sunken2, std::nullopt, 5, BandWords[3], true),
+    multiplierPanel(),
+    choicesPanel("Panel8", Choices::Tolerance, TINTAVEL_TR("Choix de la tolérance")),
+    choicesPanel("Panel9", Choices::Coefficient,
+                 TINTAVEL_TR("Choix du coefficient de température")),
 
     // On the sky-blue background.
     title(),
     caption("Label39", 420, 207, 86, 17, BareFactorText, Sans16Bold, Caption::Factor),
-    label("Label40", "Panel7", 525, 205, 61, 22, Tolerances[DrawnTolerance].text, Sans16Bold),
+    caption("Label40", 525, 205, 61, 22, Tolerances[DefaultTolerance].text, Sans16Bold,
+            Caption::Tolerance),
     label("Label41", "Panel7", 625, 207, 49, 17, TINTAVEL_TR("T°"), Sans16Bold),
     result(),
     caption("Label1", 173, 206, 41, 25, {}, Sans16Bold, Caption::FirstDigit),
@@ -306,6 +431,7 @@ constexpr std::array Layout{
     bandButton("Button4", 423, 81, BandWords[3], 4),
     instructions(),
     standardValueLine(),
+    rangeLine(),
     label("lbl4", "Panel7", 12, 50, 118, 18, TINTAVEL_TR("Valeur :"), Sans13Bold, Align::Left),
     valueField(),
     valueMessage(),
@@ -316,22 +442,25 @@ constexpr std::array Layout{
     band("Anneau3", 210, Band::Third, Caption::ThirdDigit, BandWords[2]),
     band("Anneau4", 300, Band::Multiplier, Caption::Factor, BandWords[3]),
     toleranceBand(),
-    shape("Anneau6", "Panel1", 465, -5, 86, 153, MoneyGreen,
-          TINTAVEL_TR("Coefficient de température")),
-    legendSwatch("Shape10", 17, 0),
-    legendSwatch("Shape11", 34, 1),
-    legendSwatch("Shape12", 51, 2),
-    legendSwatch("Shape13", 68, 3),
-    legendSwatch("Shape14", 85, 4),
-    legendSwatch("Shape15", 102, 5),
-    legendSwatch("Shape16", 118, 6),
-    legend("Label4", 490, 18, 0),
-    legend("Label5", 490, 35, 1),
-    legend("Label6", 490, 52, 2),
-    legend("Label7", 490, 69, 3),
-    legend("Label8", 490, 86, 4),
-    legend("Label9", 490, 101, 5),
-    legend("Label10", 488, 114, 6),
+    coefficientBand(),
+    legendSwatch("Shape10", 0),
+    legendSwatch("Shape11", 1),
+    legendSwatch("Shape12", 2),
+    legendSwatch("Shape13", 3),
+    legendSwatch("Shape20", 4),
+    legendSwatch("Shape14", 5),
+    legendSwatch("Shape15", 6),
+    legendSwatch("Shape16", 7),
+    legendSwatch("Shape21", 8),
+    legend("Label4", 0),
+    legend("Label5", 1),
+    legend("Label6", 2),
+    legend("Label7", 3),
+    legend("Label42", 4),
+    legend("Label8", 5),
+    legend("Label9", 6),
+    legend("Label10", 7),
+    legend("Label43", 8),
 
     // The palette: swatches, their names, the title, the digit buttons.
     paletteSwatch("Shape0", 12, Black),
@@ -392,15 +521,43 @@ constexpr std::array Layout{
     // The multiplier options, at their places in the window less the panel's (183, 425),
     // under a title that says what their colours are.
     label("lbl3", "Panel6", 8, 47, 222, 17, TINTAVEL_TR("Couleur du 4e anneau"), Sans13Bold),
-    option("RadioButton5", 306 - 183, 428 - 425, 0),
-    option("RadioButton6", 421 - 183, 428 - 425, 1),
-    option("RadioButton1", 422 - 183, 447 - 425, 2),
-    option("RadioButton2", 421 - 183, 465 - 425, 3),
-    option("RadioButton3", 421 - 183, 482 - 425, 4),
-    option("RadioButton4", 421 - 183, 499 - 425, 5),
-    option("RadioButton7", 191 - 183, 516 - 425, 6),
-    option("RadioButton8", 306 - 183, 516 - 425, 7),
-    option("RadioButton9", 421 - 183, 516 - 425, 8),
+    option("RadioButton10", 8, 428 - 425, 0),
+    option("RadioButton5", 306 - 183, 428 - 425, 1),
+    option("RadioButton6", 421 - 183, 428 - 425, 2),
+    option("RadioButton1", 422 - 183, 447 - 425, 3),
+    option("RadioButton2", 421 - 183, 465 - 425, 4),
+    option("RadioButton3", 421 - 183, 482 - 425, 5),
+    option("RadioButton4", 421 - 183, 499 - 425, 6),
+    option("RadioButton7", 191 - 183, 516 - 425, 7),
+    option("RadioButton8", 306 - 183, 516 - 425, 8),
+    option("RadioButton9", 421 - 183, 516 - 425, 9),
+
+    // The tolerances, loosest first, then the coefficients.
+    label("lbl7", "Panel8", 8, 5, 350, 17, TINTAVEL_TR("Couleur du 5e anneau : tolérance"),
+          Sans13Bold, Align::Left),
+    toleranceChoice("RadioButton11", 0),
+    toleranceChoice("RadioButton12", 1),
+    toleranceChoice("RadioButton13", 2),
+    toleranceChoice("RadioButton14", 3),
+    toleranceChoice("RadioButton15", 4),
+    toleranceChoice("RadioButton16", 5),
+    toleranceChoice("RadioButton17", 6),
+    toleranceChoice("RadioButton18", 7),
+    toleranceChoice("RadioButton19", 8),
+    toleranceChoice("RadioButton20", 9),
+    label("lbl8", "Panel9", 8, 5, 350, 17,
+          TINTAVEL_TR("Couleur du 6e anneau : coefficient de température"), Sans13Bold,
+          Align::Left),
+    coefficientChoice("RadioButton21", 0),
+    coefficientChoice("RadioButton22", 1),
+    coefficientChoice("RadioButton23", 2),
+    coefficientChoice("RadioButton24", 3),
+    coefficientChoice("RadioButton25", 4),
+    coefficientChoice("RadioButton26", 5),
+    coefficientChoice("RadioButton27", 6),
+    coefficientChoice("RadioButton28", 7),
+    coefficientChoice("RadioButton29", 8),
+    coefficientChoice("RadioButton30", 9),
 };
 
 // Whether the rows of one part carry the indexes first to first + count - 1, each once.
@@ -425,6 +582,10 @@ static_assert(eachOnce(Part::Caption, CaptionCount));
 static_assert(eachOnce(Part::DigitButton, DigitColours.size()));
 static_assert(eachOnce(Part::BandButton, 4, 1));
 static_assert(eachOnce(Part::Option, MultiplierOptions.size()));
+static_assert(eachOnce(Part::ToleranceChoice, Tolerances.size()));
+static_assert(eachOnce(Part::CoefficientChoice, TemperatureCoefficients.size() + 1));
+static_assert(eachOnce(Part::ToleranceSwatch, 6));
+static_assert(eachOnce(Part::Choices, 3));
 
 } // namespace
 

@@ -53,9 +53,13 @@ enum class Part {
     Caption,
     DigitButton,
     BandButton,
-    Option,
+    Option, // a multiplier
     Reset,
     ValueField,
+    Choices,           // the panel of a band's choices; index: as in Choices
+    ToleranceChoice,   // index: the row of Tolerances
+    CoefficientChoice, // index: 0 none, then the row of TemperatureCoefficients and one
+    ToleranceSwatch,   // a swatch of the reminder; index: the row of Tolerances
 };
 
 struct ControlRow {
@@ -71,10 +75,16 @@ struct ControlRow {
     BevelLook look = {};
     int tabOrder = -1;
     bool hidden = false;
-    bool transparent = false; // labels: no background of their own
-    bool autoSize = false;    // labels: sized to their text
-    bool wordWrap = false;    // labels: wrap long text into lines
-    int maxLength = 0;        // edits: the most characters they take
+    bool transparent = false;  // labels: no background of their own
+    bool autoSize = false;     // labels: sized to their text
+    bool wordWrap = false;     // labels: wrap long text into lines
+    int maxLength = 0;         // edits: the most characters they take
+    bool pressable = false;    // shapes: act on a click (and on Space where they take the focus)
+    bool clickThrough = false; // a click goes to what lies below (the legend, to its band)
+    int stripe = 0;            // bands: how wide their colour is painted from the left; 0 whole
+    // Where the control comes in the keyboard order when not where its panel's order puts
+    // it: right after this one.
+    std::string_view tabAfter = {};
     Part part = Part::None;
     std::size_t index = 0;
     Caption bandLabel = Caption::FirstDigit; // bands: the label over them
