@@ -21,6 +21,10 @@ public:
     }
     void showChoices(tintavel::Choices, bool) override {}
     void showSelected(tintavel::Choices, std::optional<std::size_t>) override {}
+    void showProposals(const std::vector<tintavel::ProposalView>& proposals) override
+    {
+        benchmark::DoNotOptimize(&proposals);
+    }
     void showArmedBand(int) override {}
     void showErrorBox(const tintavel::Message&) override {}
 };

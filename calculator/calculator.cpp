@@ -96,8 +96,14 @@ void Calculator::showResult(std::optional<Text> result)
     const bool wasShown = state_.ResultShown;
     state_.ResultShown = false;
     display_.setCaption(Caption::Result, result.value_or(Text()));
-    if (wasShown)
-        display_.setCaption(Caption::Range, {});
+    if (!wasShown)
+        return;
+    display_.setCaption(Caption::Range, {});
+    if (!proposals_.empty()) {
+        offer({});
+        display_.setCaption(Caption::SeriesLine,
+                            standardValueText(state_.ValueText, state_.Tolerance));
+    }
 }
 
 void Calculator::chooseMultiplier(std::size_t index)
@@ -125,13 +131,30 @@ void Calculator::rewriteLines()
     if (state_.ValueText.size() != DigitBands.size())
         return;
     if (const auto whole = reading()) {
-        display_.setCaption(Caption::SeriesLine, standardValueLine(*whole));
+        std::vector<Proposal> offered =
+            typed_ ? nearestProposals(*whole) : misreadProposals(*whole);
+        display_.setCaption(Caption::SeriesLine,
+                            offered.empty() ? standardValueLine(*whole)
+                                            : proposalsIntroduction(*whole, offered.front().kind));
         display_.setCaption(Caption::Range, rangeText(whole->digits, whole->option,
                                                       whole->tolerance, whole->coefficient)
                                                 .value_or(Text()));
+        offer(std::move(offered));
         return;
     }
     display_.setCaption(Caption::SeriesLine, standardValueText(state_.ValueText, state_.Tolerance));
+    offer({});
+}
+
+void Calculator::offer(std::vector<Proposal> proposals)
+{
+    if (proposals.empty() && proposals_.empty())
+        return;
+    proposals_ = std::move(proposals);
+    std::vector<ProposalView> views;
+    for (const Proposal& proposal : proposals_)
+        views.push_back({proposalText(proposal), proposalName(proposal)});
+    display_.showProposals(views);
 }
 
 void Calculator::armTolerance()
@@ -187,6 +210,7 @@ bool Calculator::applyTypedValue(std::string_view typed)
         return false;
     }
     const auto& value = std::get<TypedValue>(parsed);
+    typed_ = true;
     applyValue(value);
     display_.setCaption(Caption::ValueMessage, roundingNote(typed, value));
     return true;
@@ -214,6 +238,19 @@ void Calculator::applyValue(const TypedValue& value)
         chooseTolerance(*value.tolerance);
     if (value.coefficient)
         chooseCoefficient(value.coefficient);
+}
+
+bool Calculator::applyProposal(std::size_t index)
+{
+    if (index >= proposals_.size())
+        return false;
+    const Proposal chosen = proposals_[index];
+    applyValue({chosen.reading.digits, chosen.reading.option, false, chosen.reading.tolerance,
+                chosen.reading.coefficient});
+    // What the field said was of the value typed, which no longer shows.
+    if (chosen.kind == Proposal::Kind::Below || chosen.kind == Proposal::Kind::Above)
+        display_.setCaption(Caption::ValueMessage, {});
+    return true;
 }
 
 std::optional<Reading> Calculator::reading() const

@@ -3,6 +3,7 @@
 
 #include "colour.h"
 #include "display.h"
+#include "proposals.h"
 #include "standard_values.h"
 #include "tables.h"
 #include "value_parser.h"
@@ -61,6 +62,13 @@ public:
     // nothing changes but what the field says. True when it read.
     bool applyTypedValue(std::string_view typed);
 
+    // Takes one of the readings offered after the series line, as a typed value would: every
+    // band, label and the result anew. False where none is offered at that place.
+    bool applyProposal(std::size_t index);
+    // The readings offered: where a reading is no standard value, those the user may hold
+    // instead; where a typed value is none, the standard values next to it.
+    const std::vector<Proposal>& proposals() const { return proposals_; }
+
     // The whole reading, once a result of three digits shows.
     std::optional<Reading> reading() const;
     // It as one line a user can paste: "4.70 kOhms ±1 % 100 ppm/K (Jaune, Violet, Noir,
@@ -72,9 +80,12 @@ private:
     void applyValue(const TypedValue& value);
     void showResult(std::optional<Text> result);
     void rewriteLines();
+    void offer(std::vector<Proposal> proposals);
 
     CalculatorState state_;
     Display& display_;
+    std::vector<Proposal> proposals_;
+    bool typed_ = false; // the digits came from the value field
 };
 
 } // namespace tintavel

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace tintavel {
 
@@ -35,6 +36,12 @@ enum class Choices { Multiplier, Tolerance, Coefficient };
 inline constexpr int NoBand = 0;
 inline constexpr int MultiplierBand = 4;
 
+// A reading offered after the series line, for the user to take with one action.
+struct ProposalView {
+    Text text; // as shown
+    Text name; // as a screen reader says it
+};
+
 // Everything the calculator may change on screen; the window implements it with
 // widgets, the tests with a recorder.
 class Display {
@@ -51,6 +58,9 @@ public:
     // Shows a choice as the selected one without choosing it again (a typed value selects
     // the option of its multiplier); nothing for no coefficient.
     virtual void showSelected(Choices choices, std::optional<std::size_t> choice) = 0;
+    // The readings offered after the series line, in their order, replacing those shown
+    // before; none takes them away.
+    virtual void showProposals(const std::vector<ProposalView>& proposals) = 0;
     // Shows which band button is armed: 1 to 3 the digit bands, 4 the multiplier band.
     virtual void showArmedBand(int band) = 0;
     // Modal: returns once the user has closed the box.

@@ -26,15 +26,6 @@ bool holds(std::span<const int> series, int value)
     return std::binary_search(series.begin(), series.end(), value);
 }
 
-// The series a tolerance calls for, and E24 where that one is finer.
-std::vector<Series> seriesFor(std::size_t tolerance)
-{
-    const Series called = Tolerances.at(tolerance).series;
-    if (called == Series::E12 || called == Series::E24)
-        return {called};
-    return {Series::E24, called};
-}
-
 // The member of the series closest to `value` on one side of it, the next decade's first
 // value included: `before(a, b)` says that a lies on that side of b.
 template <typename Before>
@@ -70,14 +61,6 @@ long long milliohms(int value, int exponent)
     return thousandths;
 }
 
-Text seriesNames(const std::vector<Series>& series)
-{
-    std::string names;
-    for (const Series s : series)
-        names += (names.empty() ? "" : ", ") + std::string(nameOf(s));
-    return Text::verbatim(names);
-}
-
 // The digit of a band read in a digit's place; gold, silver and pink have none.
 std::optional<char> digitOf(Colour colour)
 {
@@ -86,6 +69,42 @@ std::optional<char> digitOf(Colour colour)
 }
 
 } // namespace
+
+std::vector<Series> seriesFor(std::size_t tolerance)
+{
+    const Series called = Tolerances.at(tolerance).series;
+    if (called == Series::E12 || called == Series::E24)
+        return {called};
+    return {Series::E24, called};
+}
+
+Text seriesNames(const std::vector<Series>& series)
+{
+    std::string names;
+    for (const Series s : series)
+        names += (names.empty() ? "" : ", ") + std::string(nameOf(s));
+    return Text::verbatim(names);
+}
+
+std::optional<long long> milliohmsOf(const Reading& reading)
+{
+    const auto digits = threeDigitValue(reading.digits);
+    if (!digits || reading.option >= MultiplierOptions.size())
+        return std::nullopt;
+    return milliohms(*digits, MultiplierOptions[reading.option].exponent);
+}
+
+std::optional<std::pair<int, int>> nearestStandardValues(std::string_view threeDigits,
+                                                         std::size_t tolerance)
+{
+    const auto digits = threeDigitValue(threeDigits);
+    if (!digits || tolerance >= Tolerances.size())
+        return std::nullopt;
+    const std::vector<Series> checked = seriesFor(tolerance);
+    // Every three digits from 100 up lie between two standard values.
+    return std::pair(nearest(*digits, checked, std::less<>{}).value_or(*digits),
+                     nearest(*digits, checked, std::greater<>{}).value_or(*digits));
+}
 
 std::span<const int> valuesOf(Series series)
 {
@@ -135,12 +154,9 @@ Text standardValueText(std::string_view threeDigits, std::size_t tolerance)
     if (!holding.empty())
         return Text(InSeries, {seriesNames(holding)});
 
-    // Every three digits from 100 up lie between two standard values.
-    const auto below = nearest(value, checked, std::less<>{});
-    const auto above = nearest(value, checked, std::greater<>{});
-    return Text(Between,
-                {seriesNames(checked), Text::verbatim(std::to_string(below.value_or(value))),
-                 Text::verbatim(std::to_string(above.value_or(value)))});
+    const auto [below, above] = *nearestStandardValues(threeDigits, tolerance);
+    return Text(Between, {seriesNames(checked), Text::verbatim(std::to_string(below)),
+                          Text::verbatim(std::to_string(above))});
 }
 
 std::optional<Reading> readBackwards(const Reading& reading)

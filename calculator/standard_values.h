@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tintavel {
 
@@ -57,7 +59,24 @@ struct Reading {
     std::size_t option = 0;
     std::size_t tolerance = DefaultTolerance;
     std::optional<std::size_t> coefficient;
+
+    friend bool operator==(const Reading&, const Reading&) = default;
 };
+
+// The resistance a reading gives, in thousandths of an ohm; nothing where its digits are not
+// three digits or its option is none.
+std::optional<long long> milliohmsOf(const Reading& reading);
+
+// The series a tolerance calls for, and E24 before it where that one is finer.
+std::vector<Series> seriesFor(std::size_t tolerance);
+// Their names, as the lines give them: "E24, E96".
+Text seriesNames(const std::vector<Series>& series);
+
+// The standard values nearest to three digits, below and above, among the series a tolerance
+// calls for (past the last value of a decade, the first of the next: 1000); nothing where the
+// digits are no three digits.
+std::optional<std::pair<int, int>> nearestStandardValues(std::string_view threeDigits,
+                                                         std::size_t tolerance);
 
 // Whether three digits are a standard value for a resistor of this tolerance: a value of
 // the series it calls for, or of E24, in which precision resistors are made too.

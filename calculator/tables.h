@@ -208,4 +208,43 @@ constexpr std::optional<std::size_t> coefficientOfColour(Colour colour)
     return std::nullopt;
 }
 
+// Band colours easily taken one for the other, as people reading resistors report them.
+// A pair counts on a digit band where both colours are digits, on the multiplier band where
+// both have an option. A proposal from an often confused pair comes before one from a pair
+// confused only sometimes.
+enum class Likelihood { Often, Sometimes };
+
+struct Confusion {
+    Colour one;
+    Colour other;
+    Likelihood likelihood;
+};
+
+inline constexpr std::array Confusions{
+    // Under a warm lamp orange pales into yellow.
+    Confusion{codeColour(Orange).colour, codeColour(Yellow).colour, Likelihood::Often},
+    // A dark brown reads as aubergine, a dark violet as brown.
+    Confusion{codeColour(Brown).colour, codeColour(Violet).colour, Likelihood::Often},
+    // Neighbours in hue, and lacquer shifts them.
+    Confusion{codeColour(Red).colour, codeColour(Orange).colour, Likelihood::Often},
+    Confusion{codeColour(Brown).colour, codeColour(Red).colour, Likelihood::Often},
+    // Dark brown on a dark or blue body looks black.
+    Confusion{codeColour(Black).colour, codeColour(Brown).colour, Likelihood::Sometimes},
+    // Violet and blue part only in good light.
+    Confusion{codeColour(Violet).colour, codeColour(Blue).colour, Likelihood::Sometimes},
+    // A faded violet turns grey.
+    Confusion{codeColour(Violet).colour, codeColour(Grey).colour, Likelihood::Sometimes},
+    // Blue-green lacquers sit between the two.
+    Confusion{codeColour(Blue).colour, codeColour(Green).colour, Likelihood::Sometimes},
+    // Grey is hard to see, and white on a pale body reads as grey.
+    Confusion{codeColour(Grey).colour, codeColour(White).colour, Likelihood::Sometimes},
+    // Multiplier band only: metallic paints against their plain neighbours.
+    Confusion{codeColour(Grey).colour, Silver.colour, Likelihood::Sometimes},
+    Confusion{codeColour(Yellow).colour, Gold.colour, Likelihood::Sometimes},
+    Confusion{Gold.colour, codeColour(Brown).colour, Likelihood::Sometimes},
+    // A light violet looks pink; gold under some lamps looks pale green.
+    Confusion{codeColour(Violet).colour, Pink.colour, Likelihood::Sometimes},
+    Confusion{Gold.colour, codeColour(Green).colour, Likelihood::Sometimes},
+};
+
 } // namespace tintavel

@@ -36,9 +36,17 @@ Text Text::unbroken(Text text)
     return text;
 }
 
+Text Text::lowered(Text text)
+{
+    text.lowered_ = true;
+    return text;
+}
+
 std::string Text::render(Translate translate) const
 {
-    const std::string filled = fill(translate);
+    std::string filled = fill(translate);
+    if (lowered_ && !filled.empty() && filled[0] >= 'A' && filled[0] <= 'Z')
+        filled[0] = static_cast<char>(filled[0] - 'A' + 'a');
     if (!unbroken_)
         return filled;
     std::string kept;

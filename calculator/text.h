@@ -29,6 +29,9 @@ public:
     // The text kept on one line: its spaces become no-break spaces once it is translated,
     // so that a value stays with its unit.
     static Text unbroken(Text text);
+    // The text begun with a small letter once translated, to stand inside a sentence ("bleu"
+    // for "Bleu"); a first letter outside ASCII stays as it is.
+    static Text lowered(Text text);
 
     // Gives a marked text in the user's language.
     using Translate = std::string (*)(std::string_view french);
@@ -49,6 +52,7 @@ private:
     bool marked_ = false;
     bool joined_ = false; // the arguments one after the other, no pattern
     bool unbroken_ = false;
+    bool lowered_ = false;
     std::vector<Text> arguments_;
 };
 

@@ -235,6 +235,12 @@ private slots:
             QTest::keyClicks(field, "4k7 3%");
             QTest::keyClick(field, Qt::Key_Return);
         });
+        // 1.68 kOhms, no standard value: three readings it may be, over two lines.
+        QTest::newRow("proposals") << Steps([](TForm1& form) {
+            enter(form, "168");
+            click(form, "Button4");
+            click(form, "RadioButton2");
+        });
         // 1.00 kOhms, which reads backwards as 110 Ohms: the line takes two lines.
         QTest::newRow("backward-warning") << Steps([](TForm1& form) {
             enter(form, "100");

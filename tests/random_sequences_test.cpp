@@ -267,10 +267,21 @@ void runSequence(std::uint32_t seed, int clicks)
         const bool whole = state.ResultShown && state.ValueText.size() == 3;
         ASSERT_EQ(!screen.caption(Caption::Range).empty(), whole);
         if (rewritesLines && whole) {
+            // Outside its series, the other end is one of the proposals, unless a band
+            // explains the same value; the line says it where there are none.
             const bool warns =
                 screen.caption(Caption::SeriesLine).find("l'envers") != std::string::npos;
-            ASSERT_EQ(warns, readsBackwardsAsAnotherStandardValue(screen))
-                << state.ValueText << " with option " << *state.Multiplier;
+            const bool proposesIt =
+                std::any_of(screen.proposals.begin(), screen.proposals.end(), [](const auto& p) {
+                    return p.text.find("l'envers") != std::string::npos;
+                });
+            const bool backwards = readsBackwardsAsAnotherStandardValue(screen);
+            if (screen.proposals.empty())
+                ASSERT_EQ(warns, backwards)
+                    << state.ValueText << " with option " << *state.Multiplier;
+            else
+                ASSERT_TRUE(!warns && (!proposesIt || backwards)) << state.ValueText;
+            ASSERT_LE(screen.proposals.size(), MaxProposals);
         }
         ASSERT_EQ(screen.visible(Choices::Tolerance), toleranceOpen);
         ASSERT_EQ(screen.visible(Choices::Coefficient), coefficientOpen);

@@ -44,6 +44,13 @@ public:
         selected[choices] = choice;
         ++writes;
     }
+    void showProposals(const std::vector<ProposalView>& shown) override
+    {
+        proposals.clear();
+        for (const ProposalView& proposal : shown)
+            proposals.push_back({proposal.text.french(), proposal.name.french()});
+        ++writes;
+    }
     void showArmedBand(int band) override
     {
         armedBand = band;
@@ -87,6 +94,11 @@ public:
         return "";
     }
 
+    struct Offered {
+        std::string text;
+        std::string name;
+        friend bool operator==(const Offered&, const Offered&) = default;
+    };
     struct ErrorBox {
         std::string caption;
         std::string text;
@@ -99,6 +111,7 @@ public:
     std::map<Choices, bool> shown;
     std::map<Choices, std::optional<std::size_t>> selected;
     int armedBand = NoBand;
+    std::vector<Offered> proposals;
     std::vector<ErrorBox> errors;
     int writes = 0;
 };

@@ -267,6 +267,13 @@ private slots:
             tintavel::testing::closeNextMessageBox(&box);
             click(form, "RAZ1");
             seen << box.title << box.text;
+            // A reading outside its series and what it proposes.
+            TForm1 misread(failing);
+            for (const char* name : {"Button1", "SpeedButton2", "Button2", "SpeedButton7",
+                                     "Button3", "SpeedButton9", "Button4", "RadioButton2"})
+                click(misread, name);
+            seen << everythingShown(misread);
+            QVERIFY(seen.contains(QStringLiteral("7.68\u00A0kOhms (1st band violet, not brown)")));
             delete watchdog;
         }
 
@@ -312,6 +319,16 @@ private slots:
         }
         QVERIFY(form.findChild<QWidget*>(QStringLiteral("Label38"))->geometry().right() <
                 form.findChild<QWidget*>(QStringLiteral("Panel5"))->geometry().right());
+
+        // Three proposals, each whole.
+        for (const char* name : {"Button1", "SpeedButton2", "Button2", "SpeedButton7", "Button3",
+                                 "SpeedButton9", "Button4", "RadioButton2"})
+            click(form, name);
+        for (const char* name : {"Button5", "Button6", "Button7"}) {
+            auto* link = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            QVERIFY2(link->isVisible(), name);
+            QVERIFY2(link->width() >= link->sizeHint().width(), name);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // Seeds are fixed so that a failure replays.
 #include "controls.h"
 #include "form1.h"
+#include "proposals.h"
 #include "qt_test_support.h"
 #include "result_text.h"
 #include "standard_values.h"
@@ -89,6 +90,7 @@ private slots:
         QStringList chosen(3);
         QString previousValue;
         QString expectedLine;
+        bool offered = false; // proposals show
         int zeroRefusals = 0;
         bool panelExpected = false;
         bool toleranceExpected = false;
@@ -105,6 +107,13 @@ private slots:
                 if (shown->isVisible())
                     for (QRadioButton* option : *choices)
                         targets << option;
+            // Proposals, where offered, a quarter of the time: a run reads few values.
+            QList<QWidget*> links;
+            for (const char* link : {"Button5", "Button6", "Button7"})
+                if (form.findChild<QWidget*>(link)->isVisible())
+                    links << form.findChild<QWidget*>(link);
+            if (!links.isEmpty() && std::uniform_int_distribution<int>(0, 3)(random) == 0)
+                targets = links;
             QWidget* target =
                 targets.at(std::uniform_int_distribution<qsizetype>(0, targets.size() - 1)(random));
 
@@ -121,6 +130,16 @@ private slots:
             if (name == QLatin1String("Anneau5") || name == QLatin1String("Anneau6")) {
                 toleranceExpected = name == QLatin1String("Anneau5");
                 coefficientExpected = !toleranceExpected;
+            }
+            // A proposal reads anew: every band, the tolerance with them, the coefficient where
+            // there is one.
+            const bool proposal = QStringList{"Button5", "Button6", "Button7"}.contains(name);
+            if (proposal) {
+                chosen = QStringList(3);
+                previousValue.clear();
+                panelExpected = false;
+                toleranceExpected = false;
+                coefficientExpected = coefficientExpected && !form.state().Coefficient;
             }
             if (tolerances.contains(option) || reminder.contains(name))
                 toleranceExpected = false;
@@ -181,19 +200,36 @@ private slots:
             }
             // The line comes with the third band, and is rewritten by every shown result and
             // every change of band 5 or 6.
+            // Proposals go with the result, and the line with them.
             const bool rewritten = (value.size() == 3 && previousValue.size() == 2) ||
-                                   (newOption && state.ResultShown) || bandFiveOrSix;
+                                   (newOption && state.ResultShown) || bandFiveOrSix ||
+                                   (offered && !state.ResultShown) || proposal;
+            const Reading reading{state.ValueText, state.Multiplier.value_or(0), state.Tolerance,
+                                  state.Coefficient};
+            const bool whole = state.ResultShown && state.Multiplier && value.size() == 3;
+            const auto proposals = whole ? misreadProposals(reading) : std::vector<Proposal>{};
             if (rewritten && value.size() == 3) {
-                const Reading reading{state.ValueText, state.Multiplier.value_or(0),
-                                      state.Tolerance, state.Coefficient};
                 expectedLine = QString::fromStdString(
-                    (state.ResultShown && state.Multiplier
-                         ? standardValueLine(reading)
-                         : standardValueText(state.ValueText, state.Tolerance))
+                    (!proposals.empty() ? proposalsIntroduction(reading, proposals.front().kind)
+                     : whole            ? standardValueLine(reading)
+                                        : standardValueText(state.ValueText, state.Tolerance))
                         .french());
             }
+            offered = !proposals.empty();
             previousValue = value;
             QVERIFY2(label("lbl2") == expectedLine, where);
+            // The first at least, each whole, none over the result or "RAZ".
+            QVERIFY2(form.findChild<QWidget*>("Button5")->isVisible() == offered, where);
+            for (const char* name : {"Button5", "Button6", "Button7"}) {
+                auto* link = form.findChild<QAbstractButton*>(name);
+                if (!link->isVisible())
+                    continue;
+                QVERIFY2(link->width() >= link->sizeHint().width(), where);
+                for (const char* other : {"bvl1", "RAZ1", "Button4", "lbl2"})
+                    QVERIFY2(
+                        !link->geometry().intersects(form.findChild<QWidget*>(other)->geometry()),
+                        where);
+            }
             QVERIFY2(label("lbl6").isEmpty() != (state.ResultShown && value.size() == 3), where);
             QVERIFY2(panel->isVisible() == panelExpected, where);
             QVERIFY2(tolerancePanel->isVisible() == toleranceExpected, where);

@@ -585,7 +585,9 @@ private slots:
         for (const ControlRow& row : formLayout()) {
             QWidget* w = find(std::string(row.name).c_str());
             auto* label = qobject_cast<QLabel*>(w);
-            if (label && label->text().isEmpty() && w->accessibleName().isEmpty())
+            auto* link = qobject_cast<LinkButton*>(w);
+            const bool blank = (label && label->text().isEmpty()) || (link && w->isHidden());
+            if (blank && w->accessibleName().isEmpty())
                 continue; // shows nothing, says nothing
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
             QVERIFY2(iface && !iface->text(QAccessible::Name).isEmpty(),
@@ -1101,6 +1103,78 @@ private slots:
         QCOMPARE(announcer->role(), QAccessible::Notification);
         QCOMPARE(announcer->text(QAccessible::Name), message);
         QVERIFY(!announcer->state().invisible);
+    }
+
+    // A reading outside its series offers the resistors the user may hold instead; taking
+    // one, by a click or from the keyboard, reads it as its clicks would and says so. After a
+    // typed value, the standard values next to it.
+    void proposals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("focus");
+        const QString misread = QStringLiteral("6.04\u00A0kOhms, 1er anneau bleu, pas violet");
+        QTest::newRow("misread, mouse")
+            << QString() << false << "6.04\u00A0kOhms (1er anneau bleu, pas violet)" << misread
+            << "6.04 kOhms" << QString();
+        QTest::newRow("misread, keyboard")
+            << QString() << true << "6.04\u00A0kOhms (1er anneau bleu, pas violet)" << misread
+            << "6.04 kOhms"
+            << "Button1";
+        QTest::newRow("typed, keyboard") << "4k8" << true << "4.75\u00A0kOhms"
+                                         << "4.75\u00A0kOhms, la valeur normalisée juste en dessous"
+                                         << "4.75 kOhms"
+                                         << "edt1";
+    }
+
+    void proposals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byKeyboard);
+        if (typed.isEmpty()) {
+            for (const char* name : {"Button1", "SpeedButton8", "Button2", "SpeedButton1",
+                                     "Button3", "SpeedButton5", "Button4", "RadioButton2"})
+                click(name);
+        } else {
+            QTest::keyClicks(find("edt1"), typed);
+            QTest::keyClick(find("edt1"), Qt::Key_Return);
+        }
+        auto* offered = find<QAbstractButton>("Button5");
+        QVERIFY(offered->isVisible());
+        QTEST(offered->text(), "offered");
+        QFETCH(QString, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(offered)->text(QAccessible::Name), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(offered)->role(), QAccessible::Button);
+        QVERIFY(form->announcer().lastMessage().contains(name));
+        QVERIFY(!offered->geometry().intersects(find("lbl2")->geometry()));
+
+        if (byKeyboard) {
+            find("Anneau6")->setFocus();
+            QTest::keyClick(find("Anneau6"), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), offered);
+            QTest::keyClick(offered, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(offered, Qt::LeftButton);
+        }
+        QTEST(text("Label44"), "result");
+        QVERIFY(offered->isHidden());
+        QVERIFY(text("lbl2").startsWith(QStringLiteral("Valeur normalisée")));
+        QCOMPARE(find("lbl2")->geometry(), QRect(555, 395, 276, 40));
+        QFETCH(QString, focus);
+        if (!focus.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), find(qPrintable(focus)));
+        const QString result = QStringLiteral("Résultat : %1.").arg(text("Label44"));
+        QVERIFY2(form->announcer().lastMessage().contains(result),
+                 qPrintable(form->announcer().lastMessage()));
+        if (typed.isEmpty()) {
+            QCOMPARE(pixelAt("Anneau1"), QColor::fromRgb(codeColour(Blue).colour.rgb()));
+            QCOMPARE(text("Label1"), QStringLiteral("6"));
+            QVERIFY(form->announcer().lastMessage().startsWith(
+                QStringLiteral("Anneau 1 : Bleu, 6. Résultat : 6.04 kOhms.")));
+        }
     }
 
     // A band button changes no reading, and the error box is read on its own: neither is

@@ -589,5 +589,53 @@ the multiplication factor.</translation>
         <source>« %1 » : aucune couleur ne marque %2&#xa0;ppm/K.</source>
         <translation>“%1”: no colour marks %2&#xa0;ppm/K.</translation>
     </message>
+    <message>
+        <source>Hors série %1 — peut-être&#xa0;:</source>
+        <translation>Not in %1 — perhaps:</translation>
+    </message>
+    <message>
+        <source>Hors série %1 — les plus proches&#xa0;:</source>
+        <translation>Not in %1 — nearest:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1er anneau %1, pas %2</source>
+        <translation>1st band %1, not %2</translation>
+    </message>
+    <message>
+        <source>2e anneau %1, pas %2</source>
+        <translation>2nd band %1, not %2</translation>
+    </message>
+    <message>
+        <source>3e anneau %1, pas %2</source>
+        <translation>3rd band %1, not %2</translation>
+    </message>
+    <message>
+        <source>multiplicateur %1, pas %2</source>
+        <translation>multiplier %1, not %2</translation>
+    </message>
+    <message>
+        <source>lu à l&apos;envers</source>
+        <translation>read backwards</translation>
+    </message>
+    <message>
+        <source>la valeur normalisée juste en dessous</source>
+        <translation>the next standard value below</translation>
+    </message>
+    <message>
+        <source>la valeur normalisée juste au-dessus</source>
+        <translation>the next standard value above</translation>
+    </message>
+    <message>
+        <source>Espace ou un clic : lire la résistance ainsi.</source>
+        <translation>Space or a click: read the resistor this way.</translation>
+    </message>
 </context>
 </TS>

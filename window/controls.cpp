@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tintavel {
 namespace {
@@ -260,6 +262,45 @@ void ColourOption::keyPressEvent(QKeyEvent* event)
     next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (selecting)
         next->click();
+}
+
+namespace {
+
+constexpr int LinkPadding = 2; // around the text, where the focus frame goes
+
+} // namespace
+
+LinkButton::LinkButton(QWidget* parent) : QPushButton(parent)
+{
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setAutoDefault(false);
+}
+
+QSize LinkButton::sizeHint() const
+{
+    // Whole pixels around the exact advance, or the text would be cut for a fraction.
+    const QFontMetricsF metrics(font());
+    return {int(std::ceil(metrics.horizontalAdvance(text()))) + 1 + 2 * LinkPadding,
+            int(std::ceil(metrics.height())) + 2 * LinkPadding};
+}
+
+void LinkButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    p.setFont(underlined);
+    p.setPen(palette().color(QPalette::ButtonText));
+    const QRect area = rect().adjusted(LinkPadding, LinkPadding, -LinkPadding, -LinkPadding);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    p.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    }
 }
 
 void setUpMemo(QPlainTextEdit& memo, const QString& text, const QFont& font)

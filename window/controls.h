@@ -4,6 +4,7 @@
 #include "layout.h"
 
 #include <QColor>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QWidget>
@@ -114,6 +115,20 @@ protected:
 private:
     QColor swatch_ = Qt::white;
     bool selectsOnArrows_ = true;
+};
+
+// A button drawn as a link: its text underlined in its ButtonText ink, no face, the focus
+// as the style draws it. Its text is cut with an ellipsis where it is wider than the button.
+class LinkButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit LinkButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Sets an editor up as the window's memo: no scroll bars, Tab moves the focus on, a

@@ -111,6 +111,9 @@ void TForm1::wire()
     connect(controls_.coefficients, &QButtonGroup::idClicked, this, &TForm1::CoefficientClick);
     connect(controls_.band(Band::Tolerance), &Shape::pressed, this, &TForm1::Anneau5Click);
     connect(controls_.band(Band::Coefficient), &Shape::pressed, this, &TForm1::Anneau6Click);
+    for (std::size_t place = 0; place < controls_.proposals.size(); ++place)
+        connect(controls_.proposals.at(place), &QAbstractButton::clicked, this,
+                [this, place] { ProposalClick(int(place)); });
     for (const auto& [swatch, tolerance] : controls_.reminder)
         connect(swatch, &Shape::pressed, this,
                 [this, index = int(tolerance)] { ToleranceClick(index); });
@@ -164,6 +167,24 @@ void TForm1::CoefficientClick(int choice)
         calculator_.chooseCoefficient(choice > 0 ? std::optional<std::size_t>(choice - 1)
                                                  : std::nullopt);
     });
+}
+
+void TForm1::ProposalClick(int place)
+{
+    const auto index = std::size_t(place);
+    if (index >= calculator_.proposals().size())
+        return;
+    const bool typed = calculator_.proposals()[index].kind == Proposal::Kind::Below ||
+                       calculator_.proposals()[index].kind == Proposal::Kind::Above;
+    QWidget* focus = QApplication::focusWidget();
+    const bool onProposal = std::find(controls_.proposals.begin(), controls_.proposals.end(),
+                                      focus) != controls_.proposals.end();
+    perform([this, index] { calculator_.applyProposal(index); });
+    // The proposals go once one is taken: the focus to where a new reading starts, the
+    // value field for a typed one.
+    if (onProposal && (!focus->isVisible() || !focus->isEnabled()))
+        (typed ? static_cast<QWidget*>(controls_.valueField) : controls_.bandButtons.front())
+            ->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::EscapeKey()
@@ -293,8 +314,17 @@ QStringList TForm1::readingNow() const
         reading << band->accessibleName();
     const QLabel* result = controls_.caption(Caption::Result);
     reading << (result->text().isEmpty() ? QString() : result->accessibleName());
-    for (const Caption line : {Caption::Range, Caption::SeriesLine, Caption::ValueMessage})
-        reading << controls_.caption(line)->text();
+    reading << controls_.caption(Caption::Range)->text();
+    // The series line with what it proposes, as one sentence.
+    QStringList line{controls_.caption(Caption::SeriesLine)->text()};
+    QStringList proposals;
+    for (const QAbstractButton* button : controls_.proposals)
+        if (!button->isHidden())
+            proposals << button->accessibleName();
+    if (!proposals.isEmpty())
+        line << proposals.join(QStringLiteral(" ; "));
+    reading << line.join(QLatin1Char(' '));
+    reading << controls_.caption(Caption::ValueMessage)->text();
     return reading;
 }
 
@@ -428,6 +458,103 @@ void TForm1::unscrollContent()
     setMinimumSize(FormWidth, FormHeight);
     resize(FormWidth, FormHeight);
     controls_.background->setGeometry(rect());
+}
+
+void TForm1::showProposals(const std::vector<ProposalView>& proposals)
+{
+    for (std::size_t place = 0; place < controls_.proposals.size(); ++place) {
+        QAbstractButton* button = controls_.proposals.at(place);
+        const bool offered = place < proposals.size();
+        button->setText(offered ? shown(proposals[place].text) : QString());
+        button->setAccessibleName(offered ? shown(proposals[place].name) : QString());
+    }
+    placeProposals();
+}
+
+// The series line's words, then the proposals, in lines centred in their room, the words
+// sized to themselves: as many proposals as fit, in their order. Without proposals, the
+// line back in its place.
+void TForm1::placeProposals()
+{
+    QLabel* line = controls_.caption(Caption::SeriesLine);
+    std::vector<QAbstractButton*> offered;
+    for (QAbstractButton* button : controls_.proposals) {
+        button->hide();
+        if (!button->text().isEmpty())
+            offered.push_back(button);
+    }
+    if (offered.empty()) {
+        line->setGeometry(controls_.seriesLinePlace);
+        return;
+    }
+    const QRect room = controls_.proposalRoom;
+    constexpr int Gap = 6;
+    constexpr int LineGap = 2;
+    constexpr std::size_t MostLines = 2;
+    const int wordsWidth = line->fontMetrics().horizontalAdvance(line->text()) + 2;
+    const QSize words = wordsWidth <= room.width()
+                            ? QSize(wordsWidth, line->fontMetrics().height())
+                            : QSize(room.width(), line->heightForWidth(room.width()));
+
+    struct Item {
+        QWidget* widget;
+        QSize size;
+    };
+    using Lines = std::vector<std::vector<Item>>;
+    // Lines for the words and the first `count` proposals; none where they do not fit.
+    const auto arrange = [&](std::size_t count) -> std::optional<Lines> {
+        Lines lines{{{line, words}}};
+        int used = words.width();
+        for (std::size_t i = 0; i < count; ++i) {
+            const QSize size(std::min(offered[i]->sizeHint().width(), room.width()),
+                             offered[i]->sizeHint().height());
+            if (used + Gap + size.width() > room.width()) {
+                lines.emplace_back();
+                used = -Gap;
+            }
+            lines.back().push_back({offered[i], size});
+            used += Gap + size.width();
+        }
+        int height = -LineGap;
+        for (const auto& items : lines)
+            height += LineGap + std::max_element(items.begin(), items.end(), [](auto& a, auto& b) {
+                                    return a.size.height() < b.size.height();
+                                })->size.height();
+        if (lines.size() > MostLines || height > room.height())
+            return std::nullopt;
+        return lines;
+    };
+    std::size_t count = offered.size();
+    std::optional<Lines> lines = arrange(count);
+    while (!lines && count > 0)
+        lines = arrange(--count);
+    if (!lines) // the words alone
+        lines = Lines{{{line, {room.width(), std::min(words.height(), room.height())}}}};
+
+    int height = -LineGap;
+    std::vector<int> heights;
+    for (const auto& items : *lines) {
+        int tallest = 0;
+        for (const Item& item : items)
+            tallest = std::max(tallest, item.size.height());
+        heights.push_back(tallest);
+        height += LineGap + tallest;
+    }
+    int y = room.y() + (room.height() - height) / 2;
+    for (std::size_t l = 0; l < lines->size(); ++l) {
+        const auto& items = (*lines)[l];
+        int width = -Gap;
+        for (const Item& item : items)
+            width += Gap + item.size.width();
+        int x = room.x() + (room.width() - width) / 2;
+        for (const Item& item : items) {
+            item.widget->setGeometry(x, y + (heights[l] - item.size.height()) / 2,
+                                     item.size.width(), item.size.height());
+            item.widget->show();
+            x += item.size.width() + Gap;
+        }
+        y += heights[l] + LineGap;
+    }
 }
 
 void TForm1::showArmedBand(int band)

@@ -74,6 +74,8 @@ public:
     void Anneau6Click(bool byKeyboard);
     void ToleranceClick(int tolerance);
     void CoefficientClick(int choice);
+    // A reading offered after the series line, by its place.
+    void ProposalClick(int place);
     // Échap in open choices closes them; Ctrl+C copies the reading.
     void EscapeKey();
     void CopyReading();
@@ -84,6 +86,7 @@ public:
     void setCaption(Caption caption, const Text& text) override;
     void showChoices(Choices choices, bool visible) override;
     void showSelected(Choices choices, std::optional<std::size_t> choice) override;
+    void showProposals(const std::vector<ProposalView>& proposals) override;
     void showArmedBand(int band) override;
     void showErrorBox(const Message& message) override;
 
@@ -108,6 +111,7 @@ private:
     void scrollContent();
     void unscrollContent();
     void describeBand(Band band);
+    void placeProposals();
 
     Shell shell_;
     Calculator calculator_{*this};

@@ -107,6 +107,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return memo;
     }
     case Kind::Bevel: return new BevelFrame(parent);
+    case Kind::Link: {
+        auto* link = new LinkButton(parent);
+        setInk(link, QPalette::ButtonText, row.colour);
+        return link;
+    }
     case Kind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setPlaceholderText(text);
@@ -191,6 +196,8 @@ private:
             break;
         case Part::Caption:
             controls_.captions.at(row.index) = qobject_cast<QLabel*>(widget);
+            if (row.index == static_cast<std::size_t>(Caption::SeriesLine))
+                controls_.seriesLinePlace = widget->geometry();
             if (row.index == static_cast<std::size_t>(Caption::Result))
                 controls_.resultName = widget->accessibleName();
             break;
@@ -223,6 +230,10 @@ private:
             controls_.resetInk = toQColor(row.colour.value_or(DesignedTextColour));
             break;
         case Part::ValueField: controls_.valueField = qobject_cast<QLineEdit*>(widget); break;
+        case Part::Proposal:
+            controls_.proposals.at(row.index) = qobject_cast<QAbstractButton*>(widget);
+            controls_.proposalRoom = QRect(row.x, row.y, row.width, row.height);
+            break;
         }
         if (row.kind == Kind::Memo)
             controls_.memo = qobject_cast<QPlainTextEdit*>(widget);
@@ -261,17 +272,28 @@ void orderKeyboard(QWidget& form)
     std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
     });
-    // Those placed after another come right after it, in table order.
-    for (const ControlRow& row : layout) {
-        if (row.tabAfter.empty())
-            continue;
-        QWidget* anchor = widgetOf(row.tabAfter);
-        const auto at = std::find_if(stops.begin(), stops.end(),
-                                     [anchor](const Stop& stop) { return stop.widget == anchor; });
-        if (at == stops.end())
-            qFatal("layout: %s comes after %s, which takes no focus", row.name.data(),
-                   row.tabAfter.data());
-        stops.insert(at + 1, {at->panelOrder, at->order, widgetOf(row.name)});
+    // Those placed after another come right after it, once it has its place: a chain may
+    // run against the table's order.
+    std::vector<const ControlRow*> waiting;
+    for (const ControlRow& row : layout)
+        if (!row.tabAfter.empty())
+            waiting.push_back(&row);
+    while (!waiting.empty()) {
+        const auto placed =
+            std::find_if(waiting.begin(), waiting.end(), [&](const ControlRow* row) {
+                QWidget* anchor = widgetOf(row->tabAfter);
+                const auto at =
+                    std::find_if(stops.begin(), stops.end(),
+                                 [anchor](const Stop& stop) { return stop.widget == anchor; });
+                if (at == stops.end())
+                    return false;
+                stops.insert(at + 1, {at->panelOrder, at->order, widgetOf(row->name)});
+                return true;
+            });
+        if (placed == waiting.end())
+            qFatal("layout: %s comes after %s, which takes no focus", waiting.front()->name.data(),
+                   waiting.front()->tabAfter.data());
+        waiting.erase(placed);
     }
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "display.h"
+#include "proposals.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -41,6 +43,9 @@ struct FormControls {
     QButtonGroup* tolerances = nullptr;   // ids: rows of Tolerances
     QButtonGroup* coefficients = nullptr; // ids: 0 none, then the row of the coefficient and one
     std::vector<std::pair<Shape*, std::size_t>> reminder; // swatches and their tolerances
+    QRect seriesLinePlace;                                // as designed
+    std::array<QAbstractButton*, MaxProposals> proposals{};
+    QRect proposalRoom; // where the series line and the proposals go while it offers any
 
     QLabel* caption(Caption which) const { return captions.at(static_cast<std::size_t>(which)); }
     Shape* band(Band which) const { return bands.at(static_cast<std::size_t>(which)); }

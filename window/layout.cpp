@@ -26,6 +26,7 @@ constexpr Colour SkyBlue = Colour::fromRgb(0xA6CAF0);    // the background
 constexpr Colour LeadSilver = Colour::fromRgb(0xC0C0C0); // the resistor's leads
 constexpr Colour MoneyGreen = Colour::fromRgb(0xC0DCC0); // the temperature band
 constexpr Colour ResultBlue = Colour::fromRgb(0x0000FF); // the result's ink
+constexpr Colour LinkInk = Colour::fromRgb(0x000080);    // the proposals' ink
 
 // The words that both a button and a band (or a panel and its title) bear.
 constexpr std::array<Marked, 4> BandWords{TINTAVEL_TR("Anneau 1"), TINTAVEL_TR("Anneau 2"),
@@ -270,6 +271,22 @@ constexpr ControlRow standardValueLine()
     return row;
 }
 
+// The readings offered after the series line's words, in a room that reaches from the band
+// buttons to the window's edge, above the result and "RAZ": two lines at most, as many as
+// fit there.
+constexpr ControlRow proposal(std::string_view name, std::size_t place, std::string_view after)
+{
+    ControlRow row = control(Kind::Link, name, "Panel7", 512, 388, 422, 50, {}, {}, 0);
+    row.colour = LinkInk;
+    row.hidden = true;
+    row.autoSize = true;
+    row.tabAfter = after;
+    row.part = Part::Proposal;
+    row.index = place;
+    row.description = TINTAVEL_TR("Espace ou un clic : lire la résistance ainsi.");
+    return row;
+}
+
 constexpr ControlRow resultFrame()
 {
     ControlRow row = control(Kind::Bevel, "bvl1", "Panel7", 555, 440, 276, 86, {});
@@ -431,6 +448,9 @@ constexpr std::array Layout{
     bandButton("Button4", 423, 81, BandWords[3], 4),
     instructions(),
     standardValueLine(),
+    proposal("Button5", 0, "Anneau6"),
+    proposal("Button6", 1, "Button5"),
+    proposal("Button7", 2, "Button6"),
     rangeLine(),
     label("lbl4", "Panel7", 12, 50, 118, 18, TINTAVEL_TR("Valeur :"), Sans13Bold, Align::Left),
     valueField(),

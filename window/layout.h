@@ -17,7 +17,7 @@ namespace tintavel {
 
 // Built in table order, so that where two children of one parent overlap, the later row
 // is drawn above.
-enum class Kind { Panel, Shape, Label, Button, SpeedButton, Option, Memo, Bevel, Edit };
+enum class Kind { Panel, Shape, Label, Button, SpeedButton, Option, Memo, Bevel, Edit, Link };
 
 enum class Face {
     Window,    // the window's own font
@@ -60,6 +60,7 @@ enum class Part {
     ToleranceChoice,   // index: the row of Tolerances
     CoefficientChoice, // index: 0 none, then the row of TemperatureCoefficients and one
     ToleranceSwatch,   // a swatch of the reminder; index: the row of Tolerances
+    Proposal,          // a reading offered after the series line; index: its place
 };
 
 struct ControlRow {
@@ -76,7 +77,7 @@ struct ControlRow {
     int tabOrder = -1;
     bool hidden = false;
     bool transparent = false;  // labels: no background of their own
-    bool autoSize = false;     // labels: sized to their text
+    bool autoSize = false;     // labels: sized to their text; links: placed in their room
     bool wordWrap = false;     // labels: wrap long text into lines
     int maxLength = 0;         // edits: the most characters they take
     bool pressable = false;    // shapes: act on a click (and on Space where they take the focus)

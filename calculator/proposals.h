@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "standard_values.h"
+#include "tables.h"
+#include "text.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace tintavel {
+
+// A resistor the user may hold rather than the one read: the reading with one band taken
+// for a colour it is easily mistaken for, the reading from the other end, or, for a typed
+// value, a standard value next to it.
+struct Proposal {
+    enum class Kind { Misread, Backwards, Below, Above };
+
+    Reading reading;
+    Kind kind = Kind::Misread;
+    // A misread band (0 to 3: bands 1 to 4), the colour read on it and the one proposed.
+    std::size_t band = 0;
+    NamedColour read;
+    NamedColour proposed;
+
+    friend bool operator==(const Proposal&, const Proposal&) = default;
+};
+
+// At most this many are shown.
+inline constexpr std::size_t MaxProposals = 3;
+
+// Where a whole reading is no standard value for its tolerance: the readings one confused
+// band away (Confusions) or read backwards that are standard and give another value, each
+// value once, likeliest first: an often confused pair before one confused sometimes, then
+// the smaller change of value. At most `limit`; none for a standard reading.
+std::vector<Proposal> misreadProposals(const Reading& reading, std::size_t limit = MaxProposals);
+
+// Where a typed value is no standard value for its tolerance: the standard values next to it
+// below and above, with its bands 5 and 6.
+std::vector<Proposal> nearestProposals(const Reading& reading);
+
+// The line's words before the proposals: "Hors série E96 — peut-être :".
+Text proposalsIntroduction(const Reading& reading, Proposal::Kind kind);
+// A proposal as shown: "6.04 kOhms (1er anneau bleu, pas violet)".
+Text proposalText(const Proposal& proposal);
+// A proposal as a screen reader names it: its value as the result field would show it and
+// what changes.
+Text proposalName(const Proposal& proposal);
+
+} // namespace tintavel
