@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QTextOption>
 
 #include <algorithm>
@@ -295,11 +294,10 @@ void LinkButton::paintEvent(QPaintEvent*)
     const QRect area = rect().adjusted(LinkPadding, LinkPadding, -LinkPadding, -LinkPadding);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     p.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    // The focus in the ink, dotted: it shows wherever the text does, whatever the theme.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

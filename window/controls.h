@@ -118,7 +118,8 @@ private:
 };
 
 // A button drawn as a link: its text underlined in its ButtonText ink, no face, the focus
-// as the style draws it. Its text is cut with an ellipsis where it is wider than the button.
+// a dotted frame in the same ink. Its text is cut with an ellipsis where it is wider than the
+// button.
 class LinkButton : public QPushButton {
     Q_OBJECT
 public:
