@@ -184,15 +184,20 @@ void Calculator::armCoefficient()
 
 void Calculator::chooseCoefficient(std::optional<std::size_t> coefficient)
 {
-    if (coefficient && *coefficient >= TemperatureCoefficients.size())
-        return;
-    state_.Coefficient = coefficient;
-    display_.showSelected(Choices::Coefficient, coefficient);
-    if (coefficient)
+    // Whether there is one before what it is: a compiler may otherwise test the value first,
+    // which valgrind reports for an empty optional.
+    if (!coefficient) {
+        state_.Coefficient.reset();
+        display_.showSelected(Choices::Coefficient, std::nullopt);
+        display_.unpaintBand(Band::Coefficient);
+    } else if (*coefficient < TemperatureCoefficients.size()) {
+        state_.Coefficient = coefficient;
+        display_.showSelected(Choices::Coefficient, coefficient);
         display_.paintBand(Band::Coefficient, TemperatureCoefficients[*coefficient].colour,
                            coefficientText(*coefficient));
-    else
-        display_.unpaintBand(Band::Coefficient);
+    } else {
+        return;
+    }
     display_.showChoices(Choices::Coefficient, false);
     rewriteLines();
 }

@@ -165,7 +165,7 @@ void show(std::string& quote, const unicode::Decoded& c)
     else if (c.codePoint == 0x7F)
         unicode::appendUtf8(quote, 0x2421);
     else if (unicode::isInvisible(c.codePoint))
-        quote += "[" + named(c.codePoint) + "]";
+        quote.append("[").append(named(c.codePoint)).append("]");
     else
         unicode::appendUtf8(quote, c.codePoint);
 }
@@ -204,7 +204,9 @@ std::string quoted(std::string_view typed)
     }
     if (cut)
         quote += Ellipsis;
-    return std::string(FirstStrongIsolate) + quote + std::string(PopDirectionalIsolate);
+    std::string isolated(FirstStrongIsolate);
+    isolated.append(quote).append(PopDirectionalIsolate);
+    return isolated;
 }
 
 Refusal refusal(Marked pattern, std::string_view typed)
