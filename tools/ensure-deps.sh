@@ -4,7 +4,8 @@
 # so that a second run costs nothing. Sourced by run.sh and test.sh.
 
 tintavel_build_packages=(
-    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev qt6-l10n-tools
+    build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev libfontconfig-dev
+    qt6-l10n-tools
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(

@@ -23,6 +23,11 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#if TINTAVEL_HAVE_FONTCONFIG
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -159,9 +164,17 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     // factor up, which would make the window too tall for a 1080-line screen at 150 %.
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+#if TINTAVEL_HAVE_FONTCONFIG
+    // Reading fontconfig's files and caches takes a few milliseconds that the window's
+    // fonts wait for; the other core does it while Qt reaches the display.
+    std::thread fontSetUp([] { FcInit(); });
+#endif
     const QtMessageHandler previous = qInstallMessageHandler(holdStartupMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+#if TINTAVEL_HAVE_FONTCONFIG
+    fontSetUp.join();
+#endif
     for (const HeldMessage& held : std::as_const(heldMessages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         qt_message_output(held.type, context, held.text);
