@@ -63,13 +63,23 @@ inline constexpr NamedColour Silver{Colour::fromRgb(0xD8D8D8), TINTAVEL_TR("Arge
 inline constexpr NamedColour Gold{Colour::fromRgb(0xF5C725), TINTAVEL_TR("Or")};
 inline constexpr NamedColour Pink{Colour::fromRgb(0xFF69B4), TINTAVEL_TR("Rose")};
 
+// The row of a colour table whose band has this colour, if any; bandOf gives a row's
+// band colour.
+template <typename Row, std::size_t Size, typename BandOf>
+constexpr std::optional<std::size_t> rowOfColour(const std::array<Row, Size>& table, BandOf bandOf,
+                                                 Colour colour)
+{
+    for (std::size_t i = 0; i < Size; ++i)
+        if (bandOf(table[i]) == colour)
+            return i;
+    return std::nullopt;
+}
+
 // The digit a code colour stands for; nothing for any other colour.
 constexpr std::optional<std::size_t> digitOfColour(Colour colour)
 {
-    for (std::size_t d = 0; d < DigitColours.size(); ++d)
-        if (DigitColours[d].colour == colour)
-            return d;
-    return std::nullopt;
+    return rowOfColour(
+        DigitColours, [](const DigitColourRow& row) { return row.colour; }, colour);
 }
 
 // What the multiplier band reads before any option has written its factor, and after a
@@ -130,10 +140,8 @@ inline constexpr std::size_t FirstClassicOption = 3;
 // The option whose band has this colour, if any.
 constexpr std::optional<std::size_t> optionOfColour(Colour colour)
 {
-    for (std::size_t i = 0; i < MultiplierOptions.size(); ++i)
-        if (MultiplierOptions[i].band.colour == colour)
-            return i;
-    return std::nullopt;
+    return rowOfColour(
+        MultiplierOptions, [](const MultiplierOption& row) { return row.band.colour; }, colour);
 }
 
 // The preferred number series of IEC 60063 a tolerance calls for.
@@ -172,10 +180,8 @@ inline constexpr std::size_t DefaultTolerance = 3;
 // The tolerance whose band has this colour, if any.
 constexpr std::optional<std::size_t> toleranceOfColour(Colour colour)
 {
-    for (std::size_t i = 0; i < Tolerances.size(); ++i)
-        if (Tolerances[i].colour.colour == colour)
-            return i;
-    return std::nullopt;
+    return rowOfColour(
+        Tolerances, [](const Tolerance& row) { return row.colour.colour; }, colour);
 }
 
 // The temperature coefficients of IEC 60062:2016 in ppm/K, largest first, as the legend on
@@ -202,10 +208,9 @@ inline constexpr std::array<TemperatureCoefficient, 9> TemperatureCoefficients{{
 // The coefficient whose band has this colour, if any.
 constexpr std::optional<std::size_t> coefficientOfColour(Colour colour)
 {
-    for (std::size_t i = 0; i < TemperatureCoefficients.size(); ++i)
-        if (TemperatureCoefficients[i].colour.colour == colour)
-            return i;
-    return std::nullopt;
+    return rowOfColour(
+        TemperatureCoefficients,
+        [](const TemperatureCoefficient& row) { return row.colour.colour; }, colour);
 }
 
 // Band colours easily taken one for the other, as people reading resistors report them.

@@ -53,7 +53,7 @@ QString translated(Marked text)
 {
     if (text.french.empty())
         return {};
-    // Marked texts stand in the sources as literals: each ends with its terminating zero.
+    // translate() takes a terminated string, which a view does not promise.
     return QCoreApplication::translate(TranslationContext.data(), std::string(text.french).c_str());
 }
 
