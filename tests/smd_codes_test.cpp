@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         Datasheet{"333", Three, 330, 2}, Datasheet{"2R2", Three, 220, -2},
         Datasheet{"680", Three, 680, -1}, Datasheet{"2701", Four, 270, 1},
         Datasheet{"R300", Four, 300, -3},
-        // Yageo, RC series product specification, 2011, "Marking", Table 1.
+        // Yageo, RC series datasheet, 2011, "Marking", Table 1.
         Datasheet{"244", Three, 240, 3}, Datasheet{"3160", Four, 316, 0},
         // TRU Components 1583894 thick-film chip resistors datasheet, "6. Marking": 10.2 kOhms
         // and, on the label's example, 75 Ohms at 1 % marked 85X.

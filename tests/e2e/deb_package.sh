@@ -49,29 +49,29 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     "$share/doc/tintavel/copyright" || fail "no machine-readable copyright"
 echo "stripped, no run path, manual pages in English and French, copyright, catalogues"
 
-# The installed program finds its catalogue: English for an English desktop.
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 "${tagged[@]}" "$program" 2>/dev/null &
-pid=$!
-wid=$(window_of "$pid") || fail "the installed program shows no window in English"
-caption=$(xdotool getwindowname "$wid")
-[[ "$caption" == "Tintavel 1% - by the Tintavel team"* ]] || fail "English caption is '$caption'"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+# Starts the installed program in the given environment and checks its caption's start;
+# leaves it running (pid, wid) for more checks.
+start_installed() { # <language> <caption's start> <env assignments...>
+    local language=$1 start=$2
+    shift 2
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "$@" "${tagged[@]}" "$program" 2>/dev/null &
+    pid=$!
+    wid=$(window_of "$pid") || fail "the installed program shows no window in $language"
+    caption=$(xdotool getwindowname "$wid")
+    [[ "$caption" == "$start"* ]] || fail "$language caption is '$caption'"
+}
+end_installed() {
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
 
-# German where the desktop prefers a language the program lacks, then German.
-env -u LC_ALL -u LC_MESSAGES LANG=pt_BR.UTF-8 LANGUAGE=pt_BR:de "${tagged[@]}" "$program" 2>/dev/null &
-pid=$!
-wid=$(window_of "$pid") || fail "the installed program shows no window in German"
-caption=$(xdotool getwindowname "$wid")
-[[ "$caption" == "Tintavel 1 % - vom Tintavel-Team"* ]] || fail "German caption is '$caption'"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "${tagged[@]}" "$program" 2>/dev/null &
-pid=$!
-wid=$(window_of "$pid") || fail "the installed program shows no window"
-caption=$(xdotool getwindowname "$wid")
-[[ "$caption" == "Tintavel à 1%"* ]] || fail "caption is '$caption'"
+# The installed program finds its catalogue: English for an English desktop; German where
+# the desktop prefers a language the program lacks, then German; French otherwise.
+start_installed English "Tintavel 1% - by the Tintavel team" LANG=en_GB.UTF-8
+end_installed
+start_installed German "Tintavel 1 % - vom Tintavel-Team" LANG=pt_BR.UTF-8 LANGUAGE=pt_BR:de
+end_installed
+start_installed French "Tintavel à 1%" LANG=C
 class=$(xprop -id "$wid" WM_CLASS | sed 's/.*", "\(.*\)"$/\1/')
 wanted=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$id.desktop")
 [ "$class" = "$wanted" ] || fail "WM_CLASS '$class' does not match StartupWMClass '$wanted'"
