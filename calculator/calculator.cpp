@@ -379,10 +379,10 @@ std::optional<Text> Calculator::readingText() const
         add(TemperatureCoefficients[*whole->coefficient].colour);
     if (!whole->coefficient)
         return Text(Copied, {resultText(*whole), toleranceText(whole->tolerance),
-                             Text::list(std::move(colours)), markingsText(*whole)});
+                             Text::sequence(std::move(colours)), markingsText(*whole)});
     return Text(CopiedWithCoefficient, {resultText(*whole), toleranceText(whole->tolerance),
                                         coefficientText(*whole->coefficient),
-                                        Text::list(std::move(colours)), markingsText(*whole)});
+                                        Text::sequence(std::move(colours)), markingsText(*whole)});
 }
 
 } // namespace tintavel

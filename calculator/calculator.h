@@ -61,7 +61,7 @@ public:
     // Closes choices without taking any.
     void dismissChoices(Choices choices);
 
-    // How typed values write their numbers: as the window's language does.
+    // How typed values write their numbers: as the reader's region does.
     void setNumberStyle(NumberStyle style) { numberStyle_ = style; }
 
     // A value typed in the value field, or a code printed on a surface-mount part: when it

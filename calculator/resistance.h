@@ -35,11 +35,12 @@ bool isResistor(const Resistance& resistance);
 
 // The notations a resistance is written in, where one text may read in more than one: a
 // value as people type it (a number, an RKM code, a unit, the letter code of IEC 60062) and
-// the codes printed on surface-mount parts.
-enum class Notation { Value, ThreeDigitCode, FourDigitCode, Eia96 };
+// the codes printed on surface-mount parts; and a number with one separator before three
+// digits, read with it as the decimal sign or as the separator of thousands.
+enum class Notation { Value, ThreeDigitCode, FourDigitCode, Eia96, Decimal, Thousands };
 
 // How a text was read in each: "1002 lu en code CMS à 4 chiffres".
-inline constexpr std::array<Marked, 4> ReadAs{
+inline constexpr std::array<Marked, 6> ReadAs{
     //: Said of a proposal for a typed text that reads more than one way: the text read as a
     //: value ("1002" as 1002 ohms).
     TINTAVEL_TR("lu comme valeur"),
@@ -50,7 +51,13 @@ inline constexpr std::array<Marked, 4> ReadAs{
     //: four-digit code ("1002": 100 x 10^2 ohms).
     TINTAVEL_TR("lu en code CMS à 4 chiffres"),
     //: Said of a proposal for a typed text: the text read as an EIA-96 code ("01C").
-    TINTAVEL_TR("lu en code EIA-96")};
+    TINTAVEL_TR("lu en code EIA-96"),
+    //: Said of a typed number with one separator before three digits ("4.700"), and of the
+    //: proposal so read: its separator taken as the decimal sign (4.7).
+    TINTAVEL_TR("lu avec séparateur décimal"),
+    //: Said of a typed number with one separator before three digits ("4.700"), and of the
+    //: proposal so read: its separator taken as the separator of thousands (4700).
+    TINTAVEL_TR("lu avec séparateur de milliers")};
 
 constexpr Marked readAs(Notation notation)
 {

@@ -62,7 +62,7 @@ std::optional<long long> shownUnits(std::string_view digits, const MultiplierOpt
 
 Text withUnit(std::string number, const MultiplierOption& option)
 {
-    return Text(option.unit, {Text::verbatim(std::move(number))});
+    return Text(option.unit, {Text::number(std::move(number))});
 }
 
 } // namespace

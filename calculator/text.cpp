@@ -57,12 +57,12 @@ std::string joined(const std::vector<std::string>& items, const std::string& tag
 Text::Text(const Numbered& numbered) : Text(numbered.pattern)
 {
     if (numbered.pattern.french.empty()) {
-        *this = verbatim(std::string(numbered.number));
+        *this = number(std::string(numbered.number));
         return;
     }
-    for (const std::string_view number : {numbered.number, numbered.second})
-        if (!number.empty())
-            arguments_.push_back(verbatim(std::string(number)));
+    for (const std::string_view filled : {numbered.number, numbered.second})
+        if (!filled.empty())
+            arguments_.push_back(number(std::string(filled)));
 }
 
 Text Text::verbatim(std::string words)
@@ -72,10 +72,25 @@ Text Text::verbatim(std::string words)
     return text;
 }
 
+Text Text::number(std::string written)
+{
+    Text text = verbatim(std::move(written));
+    text.number_ = true;
+    return text;
+}
+
 Text Text::list(std::vector<Text> items)
 {
     Text text;
-    text.list_ = true;
+    text.joined_ = Joined::AsList;
+    text.arguments_ = std::move(items);
+    return text;
+}
+
+Text Text::sequence(std::vector<Text> items)
+{
+    Text text;
+    text.joined_ = Joined::InSequence;
     text.arguments_ = std::move(items);
     return text;
 }
@@ -103,12 +118,27 @@ std::string Text::render(const Language& language) const
 
 std::string Text::fill(const Language& language) const
 {
-    if (list_) {
+    if (joined_ != Joined::No) {
         std::vector<std::string> items;
         items.reserve(arguments_.size());
         for (const Text& item : arguments_)
             items.push_back(item.render(language));
-        return joined(items, language.tag);
+        if (joined_ == Joined::AsList)
+            return joined(items, language.tag);
+        std::string sequence;
+        for (const std::string& item : items)
+            sequence += (sequence.empty() ? "" : ", ") + item;
+        return sequence;
+    }
+    if (number_) {
+        std::string written;
+        for (const char c : pattern_) {
+            if (c == '.')
+                written += language.decimalSign;
+            else
+                written += c;
+        }
+        return written;
     }
     std::string pattern =
         marked_ ? language.translate(Marked{pattern_, disambiguation_}) : pattern_;

@@ -44,19 +44,27 @@ public:
     }
     Text(const Numbered& numbered); // NOLINT: implicit
 
-    // Words no translation applies to: digits, a value, what the user typed.
+    // Words no translation applies to: digits, a code, what the user typed.
     static Text verbatim(std::string words);
+    // A number written with a "." for its decimal sign ("4.70"), shown with the sign of the
+    // language it is shown in.
+    static Text number(std::string written);
     // Items of a short list ("E24, E96"), joined as the language joins them.
     static Text list(std::vector<Text> items);
+    // Items in their order, each in its place (the colours of the bands): a comma between
+    // each two, in every language.
+    static Text sequence(std::vector<Text> items);
     // The text kept on one line: its spaces become no-break spaces once it is translated,
     // so that a value stays with its unit.
     static Text unbroken(Text text);
 
-    // The language a text is shown in: its marked parts translated, and lists joined as it
-    // joins them (`tag` as BCP 47 writes it, "fr").
+    // The language a text is shown in: its marked parts translated, lists joined as it
+    // joins them (`tag` as BCP 47 writes it, "fr"), and numbers written with the decimal
+    // sign of the reader's region.
     struct Language {
         std::string (*translate)(const Marked& marked);
         std::string tag;
+        std::string decimalSign = ".";
     };
 
     // The text with every marked part translated and every placeholder filled, in one pass:
@@ -74,7 +82,9 @@ private:
     std::string pattern_;
     std::string disambiguation_;
     bool marked_ = false;
-    bool list_ = false; // the arguments joined as a list, no pattern
+    enum class Joined { No, AsList, InSequence }; // the arguments joined, no pattern
+    Joined joined_ = Joined::No;
+    bool number_ = false;
     bool unbroken_ = false;
     std::vector<Text> arguments_;
 };

@@ -95,11 +95,23 @@ bool isMark(char32_t codePoint)
     }
 }
 
-bool isSuperscriptOrSubscript(char32_t codePoint)
+Form formOf(char32_t codePoint)
 {
     const auto type =
         u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_DECOMPOSITION_TYPE);
-    return type == U_DT_SUPER || type == U_DT_SUB;
+    switch (type) {
+    case U_DT_SUPER: return Form::Superscript;
+    case U_DT_SUB: return Form::Subscript;
+    case U_DT_CIRCLE: return Form::Enclosed;
+    default: break;
+    }
+    // The numbers of the Enclosed Alphanumerics block that decompose without the circle:
+    // "(1)" to "(20)" and "1." to "20.".
+    constexpr char32_t FirstBracketed = 0x2474;
+    constexpr char32_t LastWithFullStop = 0x249B;
+    if (codePoint >= FirstBracketed && codePoint <= LastWithFullStop)
+        return Form::Enclosed;
+    return Form::Plain;
 }
 
 std::string compatibilityForm(char32_t codePoint)

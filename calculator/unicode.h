@@ -37,9 +37,10 @@ bool isInvisible(char32_t codePoint);
 // Characters drawn on the one before them: combining marks, joiners.
 bool isMark(char32_t codePoint);
 
-// Superscript and subscript forms ("³", "₂"): their compatibility form is a plain character,
-// which they do not mean.
-bool isSuperscriptOrSubscript(char32_t codePoint);
+// Forms whose compatibility form is a plain character they do not mean: superscripts ("³"),
+// subscripts ("₂"), and digits in a circle or brackets or with a full stop ("①", "⑴", "⒈").
+enum class Form { Plain, Superscript, Subscript, Enclosed };
+Form formOf(char32_t codePoint);
 
 // The compatibility form (NFKC) of a character when it is written with the characters of a
 // value (ASCII, Ω, ±): "4" for a fullwidth four, "kΩ" for U+33C0. Empty otherwise.

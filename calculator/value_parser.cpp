@@ -51,6 +51,12 @@ constexpr Marked ReadAsCode = TINTAVEL_TR("« %1 » %2.");
 //: The value field's note once a text that reads more than one way is applied: %1 what was
 //: typed, %2 how it was read ("lu comme valeur"); the other reading is offered on a button.
 constexpr Marked ReadAsOthersOffered = TINTAVEL_TR("« %1 » %2 ; l'autre lecture est proposée.");
+//: The value field's note once a number with one separator before three digits and more
+//: than three significant digits is applied ("9,934k"): %1 what was typed, %2 how its
+//: separator was read ("lu avec séparateur décimal"), %3 the value taken, with its unit
+//: ("9.93 kOhms"); the other reading is offered on a button.
+constexpr Marked ReadRoundedOthersOffered =
+    TINTAVEL_TR("« %1 » %2, arrondi à %3 ; l'autre lecture est proposée.");
 //: The value field's note once an EIA-96 code with the letter H is applied: %1 what was
 //: typed, %2 the factor H stands for in the standard ("×10"), %3 the standard's number
 //: ("60062": IEC 60062), %4 the factor some makers give it ("×10⁷").
@@ -63,12 +69,19 @@ constexpr Marked NoSuchIndex = TINTAVEL_TR("« %1 » : %2 n'est pas un rang EIA-
 //: The value field's message for a character no value holds: %1 what was typed, %2 the
 //: character ("#").
 constexpr Marked UnreadableCharacter = TINTAVEL_TR("« %1 » : caractère « %2 » illisible.");
-//: The value field's message for a superscript or subscript: %1 what was typed, %2 the
-//: superscript ("³").
+//: The value field's message for a superscript: %1 what was typed, %2 the superscript ("³").
 constexpr Marked Exponent =
     TINTAVEL_TR("« %1 » : exposant « %2 » illisible ; écrivez la valeur avec k ou M.");
-//: The value field's message in a language whose comma parts thousands, for a comma
-//: anywhere else: %1 what was typed, %2 a number so written ("4,700"), %3 a decimal ("4.7").
+//: The value field's message for a subscript: %1 what was typed, %2 the subscript ("₂").
+constexpr Marked Subscript =
+    TINTAVEL_TR("« %1 » : indice « %2 » illisible ; écrivez la valeur en chiffres ordinaires.");
+//: The value field's message for a digit in a circle or in brackets: %1 what was typed, %2
+//: that digit ("①").
+constexpr Marked Enclosed = TINTAVEL_TR(
+    "« %1 » : chiffre cerclé « %2 » illisible ; écrivez la valeur en chiffres ordinaires.");
+//: The value field's message where the region's comma parts thousands, for a comma that
+//: parts no real group ("0,470", "4,7"): %1 what was typed, %2 a number so written
+//: ("4,700"), %3 a decimal ("4.7").
 constexpr Marked CommaNotDecimal =
     TINTAVEL_TR("« %1 » : la virgule sépare les milliers (%2), le point les décimales (%3).");
 //: The value field's message for bytes that are no UTF-8 text: %1 what was typed, %2 the
@@ -76,16 +89,17 @@ constexpr Marked CommaNotDecimal =
 constexpr Marked InvalidByte =
     TINTAVEL_TR("« %1 » : octet %2 illisible (ce n'est pas de l'UTF-8).");
 
-// The numbers the messages give, written as the language writes a decimal.
 struct MessageNumbers {
     std::string_view decimalExample; // beside "4k7" and "470R"
     std::string_view lowest;
     std::string_view highest;
 };
 
+// The numbers the messages give, written as the region writes a decimal: examples of what
+// to type.
 constexpr MessageNumbers numbersIn(NumberStyle style)
 {
-    if (style == NumberStyle::DecimalPoint)
+    if (style.decimal == '.')
         return {"4.7 kΩ", "0.1 Ω", "999 MΩ"};
     return {"4,7 kΩ", "0,1 Ω", "999 MΩ"};
 }
@@ -148,8 +162,9 @@ struct Plain {
     std::string culprit;           // isolated where it is a character
 };
 
-// The characters a value is written with: ASCII letters and digits, blanks, and these.
-constexpr std::string_view Punctuation = ".,-+%/";
+// The characters a value is written with: ASCII letters and digits, blanks, and these (the
+// apostrophe parts groups of thousands in Switzerland).
+constexpr std::string_view Punctuation = ".,-+%/'";
 
 bool isReadable(char32_t codePoint)
 {
@@ -175,10 +190,14 @@ void take(Plain& plain, char32_t codePoint)
         plain.text += Degree;
     else if (codePoint == 0x2212)
         plain.text += '-';
-    else if (unicode::isSuperscriptOrSubscript(codePoint)) {
+    else if (codePoint == 0x2019) // the typographic apostrophe, as the Swiss part groups
+        plain.text += '\'';
+    else if (const unicode::Form form = unicode::formOf(codePoint); form != unicode::Form::Plain) {
         plain.text += Foreign;
         if (!plain.problem) {
-            plain.problem = Exponent;
+            plain.problem = form == unicode::Form::Superscript ? Exponent
+                            : form == unicode::Form::Subscript ? Subscript
+                                                               : Enclosed;
             plain.culprit = std::string(FirstStrongIsolate) + named(codePoint) +
                             std::string(PopDirectionalIsolate);
         }
@@ -307,14 +326,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The power of ten a letter multiplies by: R 1, k 1000, M a million, G a billion; "m"
-// (milli) is read so that it can be refused with a hint.
+// The power of ten a letter multiplies by: R 1 (and E, as schematics write the ohm: "4E7",
+// "10E"), k 1000, M a million, G a billion; "m" (milli) is read so that it can be refused
+// with a hint.
 constexpr int MilliExponent = -3;
 std::optional<int> letterExponent(char c)
 {
     switch (c) {
     case 'R':
-    case 'r': return 0;
+    case 'r':
+    case 'E': return 0;
     case 'k':
     case 'K': return 3;
     case 'M': return 6;
@@ -580,39 +601,148 @@ Reading read(std::string_view plain)
     return reading;
 }
 
-// Where a comma parts thousands: the text without them, where each stands after one to
-// three digits (or after a group) and before a group of exactly three; nothing where one
-// stands anywhere else.
-std::optional<std::string> withoutThousandsCommas(std::string_view text)
+// A number as typed: digits with separators between them ("4.700", "1,234.5", "1'000").
+bool isSeparator(char c)
 {
-    const auto digitAt = [text](std::size_t at) { return at < text.size() && isDigit(text[at]); };
-    std::string kept;
-    std::size_t run = 0;     // digits just before
-    bool afterGroup = false; // those digits follow a comma
-    bool fraction = false;   // they follow a decimal point
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            ++run;
-            kept += c;
-            continue;
-        }
-        if (c == ',') {
-            const bool lead = afterGroup ? run == 3 : run >= 1 && run <= 3;
-            const bool group =
-                digitAt(i + 1) && digitAt(i + 2) && digitAt(i + 3) && !digitAt(i + 4);
-            if (fraction || !lead || !group)
-                return std::nullopt;
-            run = 0;
-            afterGroup = true;
-            continue;
-        }
-        fraction = c == '.' && run > 0;
-        run = 0;
-        afterGroup = false;
-        kept += c;
+    return c == '.' || c == ',' || c == '\'';
+}
+
+// Whether digits parted by a separator form groups of thousands: one to three digits first,
+// not starting with a zero, then groups of three; in India also twos above the last three
+// (1,00,000).
+bool realGroups(const std::vector<std::string>& groups, bool indian)
+{
+    if (groups.size() < 2 || groups.front().empty() || groups.front().size() > 3 ||
+        groups.front().front() == '0')
+        return false;
+    const auto allOf = [&](std::size_t size) {
+        return std::all_of(groups.begin() + 1, groups.end() - 1,
+                           [size](const std::string& g) { return g.size() == size; });
+    };
+    if (groups.back().size() != 3)
+        return false;
+    if (allOf(3))
+        return true;
+    return indian && groups.front().size() <= 2 && allOf(2);
+}
+
+std::string joinedDigits(const std::vector<std::string>& groups)
+{
+    std::string digits;
+    for (const std::string& group : groups)
+        digits += group;
+    return digits;
+}
+
+// A number of the text read through its separators: digits and a "." for the decimal sign,
+// and where it reads two ways, the other way.
+struct SeparatedNumber {
+    std::string primary;
+    Notation how = Notation::Value;
+    std::optional<std::string> other;
+    std::optional<Marked> problem; // where it reads no way
+};
+
+SeparatedNumber separated(const std::vector<std::string>& groups, const std::string& separators,
+                          NumberStyle style)
+{
+    SeparatedNumber number;
+    if (separators.empty()) {
+        number.primary = groups.front();
+        return number;
     }
-    return kept;
+    const char last = separators.back();
+    const bool oneKind = separators.find_first_not_of(separators.front()) == std::string::npos;
+    const std::vector<std::string> whole(groups.begin(), groups.end() - 1);
+    if (!oneKind) {
+        // Groups, then the decimal sign once, last: "1.234,5", "1'234.5".
+        const std::string before = separators.substr(0, separators.size() - 1);
+        if (last == '\'' || before.find_first_not_of(before.front()) != std::string::npos ||
+            !realGroups(whole, style.indian)) {
+            number.problem = Unreadable;
+            return number;
+        }
+        number.primary = joinedDigits(whole) + '.' + groups.back();
+        return number;
+    }
+    const bool canGroup = realGroups(groups, style.indian);
+    if (separators.size() > 1 || last == '\'') {
+        // Only groups have more than one separator of a kind, or an apostrophe.
+        if (canGroup)
+            number.primary = joinedDigits(groups);
+        else
+            number.problem = last == ',' && style.decimal == '.' ? CommaNotDecimal : Unreadable;
+        return number;
+    }
+    // One point or comma: where it parts real groups the region's way, it reads so; and
+    // before exactly three digits, it reads the other way too.
+    bool grouping = last == style.group && last != style.decimal;
+    if (grouping && !canGroup) {
+        if (last == ',') {
+            number.problem = CommaNotDecimal;
+            return number;
+        }
+        grouping = false; // a point is a decimal point wherever it parts no group
+    }
+    const std::string asDecimal = groups.front() + '.' + groups.back();
+    const std::string asGroups = joinedDigits(groups);
+    number.primary = grouping ? asGroups : asDecimal;
+    if (canGroup) {
+        number.how = grouping ? Notation::Thousands : Notation::Decimal;
+        number.other = grouping ? asDecimal : asGroups;
+    }
+    return number;
+}
+
+// The text with its numbers read through their separators; where its first number reads
+// two ways, the text read the other way too.
+struct Separated {
+    std::string text;
+    Notation how = Notation::Value;
+    std::optional<std::string> other;
+    std::optional<Marked> problem;
+};
+
+Separated withoutSeparators(std::string_view text, NumberStyle style)
+{
+    Separated result;
+    // Where the first number stands in the text read, and how it reads the other way.
+    std::optional<std::pair<std::size_t, std::size_t>> firstAt;
+    std::optional<std::string> firstOther;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            result.text += text[i++];
+            continue;
+        }
+        std::vector<std::string> groups{""};
+        std::string separators;
+        while (i < text.size()) {
+            if (isDigit(text[i])) {
+                groups.back() += text[i++];
+            } else if (isSeparator(text[i]) && i + 1 < text.size() && isDigit(text[i + 1])) {
+                separators += text[i++];
+                groups.emplace_back();
+            } else {
+                break;
+            }
+        }
+        const SeparatedNumber number = separated(groups, separators, style);
+        if (number.problem) {
+            result.problem = number.problem;
+            return result;
+        }
+        if (!firstAt) {
+            firstAt = std::pair(result.text.size(), number.primary.size());
+            firstOther = number.other;
+            result.how = number.how;
+        }
+        result.text += number.primary;
+    }
+    if (firstOther) {
+        result.other = result.text;
+        result.other->replace(firstAt->first, firstAt->second, *firstOther);
+    }
+    return result;
 }
 
 // The text read as a value: a number, an RKM code, a unit, the letter code.
@@ -680,16 +810,40 @@ long long milliohmsOf(const TypedValue& value)
     return tintavel::milliohmsOf(resistanceOf(value, DefaultTolerance, std::nullopt));
 }
 
-// What people mean more often, of two readings of one text: a standard value, written out
-// exactly, before another; between equals, the notation that comes first (a value, then the
-// codes).
-bool meantBefore(const TypedValue& a, const TypedValue& b)
+// Which readings of a text come first, by how it is written: an RKM code ("4K7", "17R",
+// "10E") as one, before a code of surface-mount parts whose letters below ten ohms are rare
+// on parts; a text led by a zero ("01E") as a code, since no one writes a value so.
+enum class Written { Plainly, AsRkmCode, LedByZero };
+
+Written howWritten(std::string_view text)
 {
+    if (text.size() > 1 && text.front() == '0' && isDigit(text[1]))
+        return Written::LedByZero;
+    const bool letter = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto exponent = letterExponent(c);
+        return exponent && *exponent != MilliExponent;
+    });
+    return letter ? Written::AsRkmCode : Written::Plainly;
+}
+
+// What people mean more often, of two readings of one text: as it is written (above); then
+// a standard value, written out exactly, before another; between equals, the notation that
+// comes first (a value, then the codes).
+bool meantBefore(const TypedValue& a, const TypedValue& b, Written written)
+{
+    const bool aValue = a.notation == Notation::Value;
+    if (written != Written::Plainly && aValue != (b.notation == Notation::Value))
+        return aValue == (written == Written::AsRkmCode);
     const auto likely = [](const TypedValue& v) {
         return !v.rounded && isStandardValue(std::to_string(v.significand),
                                              v.tolerance.value_or(DefaultTolerance));
     };
     return likely(a) && !likely(b);
+}
+
+Notation otherThan(Notation separator)
+{
+    return separator == Notation::Decimal ? Notation::Thousands : Notation::Decimal;
 }
 
 } // namespace
@@ -711,24 +865,44 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed, NumberStyle
     if (plain.problem)
         return Refusal{
             Text(*plain.problem, {Text::verbatim(quoted(typed)), Text::verbatim(plain.culprit)})};
-    std::string text = plain.text;
-    if (style == NumberStyle::DecimalPoint) {
-        const auto plainer = withoutThousandsCommas(text);
-        if (!plainer)
-            return Refusal{Text(CommaNotDecimal, {Text::verbatim(quoted(typed)),
-                                                  Text::verbatim("4,700"), Text::verbatim("4.7")})};
-        text = *plainer;
+    const Separated numbers = withoutSeparators(plain.text, style);
+    if (numbers.problem == CommaNotDecimal)
+        return Refusal{Text(CommaNotDecimal, {Text::verbatim(quoted(typed)),
+                                              Text::verbatim("4,700"), Text::verbatim("4.7")})};
+    if (numbers.problem)
+        return refusal(*numbers.problem, typed, style);
+
+    // A number with a separator before three digits: the region's reading, then the other;
+    // it is no code.
+    const auto asValue = readAsValue(numbers.text, typed, style);
+    if (numbers.other) {
+        std::vector<TypedValue> readings;
+        for (const auto& [text, how] : {std::pair{numbers.text, numbers.how},
+                                        std::pair{*numbers.other, otherThan(numbers.how)}}) {
+            auto reading = readAsValue(text, typed, style);
+            if (auto* value = std::get_if<TypedValue>(&reading)) {
+                value->notation = how;
+                readings.push_back(*value);
+            }
+        }
+        if (readings.empty())
+            return std::get<Refusal>(asValue);
+        if (readings.size() == 1)
+            readings.front().notation = Notation::Value;
+        TypedValue meant = readings.front();
+        meant.others.assign(readings.begin() + 1, readings.end());
+        return meant;
     }
 
-    // Every reading the text has, a value first, then the codes whose form it has.
-    const auto asValue = readAsValue(text, typed, style);
+    // Every reading the text has, a value first, then the codes whose form it has, as typed:
+    // a separator makes no code.
     std::vector<TypedValue> readings;
     if (const auto* value = std::get_if<TypedValue>(&asValue))
         readings.push_back(*value);
-    for (const auto code : {readFourDigitCode(text), readThreeDigitCode(text)})
+    for (const auto code : {readFourDigitCode(plain.text), readThreeDigitCode(plain.text)})
         if (code)
             readings.push_back(fromCode(*code));
-    const auto eia = readEia96Code(text);
+    const auto eia = readEia96Code(plain.text);
     if (const auto* code = std::get_if<CodeRead>(&eia))
         readings.push_back(fromCode(*code));
     if (readings.empty()) {
@@ -740,7 +914,11 @@ std::variant<TypedValue, Refusal> parseValue(std::string_view typed, NumberStyle
         return std::get<Refusal>(asValue);
     }
 
-    std::stable_sort(readings.begin(), readings.end(), meantBefore);
+    const Written written = howWritten(plain.text);
+    std::stable_sort(readings.begin(), readings.end(),
+                     [written](const TypedValue& a, const TypedValue& b) {
+                         return meantBefore(a, b, written);
+                     });
     TypedValue meant = readings.front();
     std::vector<long long> values{milliohmsOf(meant)};
     for (std::size_t i = 1; i < readings.size(); ++i) {
@@ -761,6 +939,10 @@ Text noteOn(std::string_view typed, const TypedValue& value)
                     {std::move(quote), Text::verbatim(std::string(StandardFactorOfH)),
                      Text::verbatim(std::string(EiaStandard)),
                      Text::verbatim(std::string(MakersFactorOfH))});
+    if (!value.others.empty() && value.rounded)
+        return Text(ReadRoundedOthersOffered,
+                    {std::move(quote), readAs(value.notation),
+                     resultText(resistanceOf(value, DefaultTolerance, std::nullopt))});
     if (!value.others.empty())
         return Text(ReadAsOthersOffered, {std::move(quote), readAs(value.notation)});
     if (value.notation != Notation::Value)

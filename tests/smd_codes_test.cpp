@@ -50,7 +50,9 @@ std::optional<CodeRead> readIn(Notation notation, std::string_view code)
             return *found;
         return std::nullopt;
     }
-    case Notation::Value: break;
+    case Notation::Value:
+    case Notation::Decimal:
+    case Notation::Thousands: break;
     }
     return std::nullopt;
 }
@@ -61,7 +63,9 @@ std::optional<std::string> writeIn(Notation notation, const Resistance& resistan
     case Notation::ThreeDigitCode: return threeDigitCode(resistance);
     case Notation::FourDigitCode: return fourDigitCode(resistance);
     case Notation::Eia96: return eia96Code(resistance);
-    case Notation::Value: break;
+    case Notation::Value:
+    case Notation::Decimal:
+    case Notation::Thousands: break;
     }
     return std::nullopt;
 }
@@ -249,6 +253,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "« {47R} » lu comme valeur ; l'autre lecture est proposée."},
         TwoWays{"47r", "47.00 Ohms", Value, "3.01 Ohms", Eia,
                 "« {47r} » lu comme valeur ; l'autre lecture est proposée."},
+        // An RKM code reads as one first, standard or not: EIA-96's letters below ten ohms
+        // are rare on parts.
+        TwoWays{"17R", "17.00 Ohms", Value, "1.47 Ohms", Eia,
+                "« {17R} » lu comme valeur ; l'autre lecture est proposée."},
+        TwoWays{"23R", "23.00 Ohms", Value, "1.69 Ohms", Eia,
+                "« {23R} » lu comme valeur ; l'autre lecture est proposée."},
+        // E for the ohm, as schematics write it; E is EIA-96's 10^4 too.
+        TwoWays{"10E", "10.00 Ohms", Value, "1.24 MOhms", Eia,
+                "« {10E} » lu comme valeur ; l'autre lecture est proposée."},
+        TwoWays{"4E7", "4.70 Ohms", Value, "", Value, ""},
+        // Led by a zero it is no value as people write one: the code first.
+        TwoWays{"01E", "1.00 MOhms", Eia, "1.00 Ohms", Value,
+                "« {01E} » lu en code EIA-96 ; l'autre lecture est proposée."},
         TwoWays{"1002", "10.00 KOhms", Four, "1.00 kOhms", Value,
                 "« {1002} » lu en code CMS à 4 chiffres ; l'autre lecture est proposée."},
         TwoWays{"470", "470.00 Ohms", Value, "47.00 Ohms", Three,

@@ -77,6 +77,53 @@ TEST_F(TextTest, NumbersAreFilledIn)
     EXPECT_EQ(Text(TemperatureCoefficients[2].reading()).french(), "50\u00A0ppm/K");
 }
 
+// Numbers take the decimal sign of the reader's region: results, ranges, factors, option
+// captions, tolerances; codes and digits are no decimals.
+struct InStyle {
+    const char* what;
+    Text text;
+    const char* point; // as French writes it, with the designed point
+    const char* comma; // where the region writes a decimal comma
+};
+
+class DecimalSign : public ::testing::TestWithParam<InStyle> {};
+
+TEST_P(DecimalSign, FollowsTheRegion)
+{
+    const InStyle& c = GetParam();
+    const auto asWritten = [](const Marked& m) { return std::string(m.french); };
+    EXPECT_EQ(c.text.french(), c.point);
+    EXPECT_EQ(c.text.render({asWritten, "de", "."}), c.point);
+    EXPECT_EQ(c.text.render({asWritten, "de", ","}), c.comma);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DecimalSign,
+    ::testing::Values(
+        InStyle{"result", resultText(Resistance{470, 1, DefaultTolerance, {}}), "4.70 kOhms",
+                "4,70 kOhms"},
+        InStyle{"range",
+                rangeText(Resistance{475, 1, 4, 2}),
+                "±0.5\u00A0% : 4.72625\u00A0kOhms à 4.77375\u00A0kOhms — 50\u00A0ppm/K",
+                "±0,5\u00A0% : 4,72625\u00A0kOhms à 4,77375\u00A0kOhms — 50\u00A0ppm/K"},
+        InStyle{"factor", MultiplierOptions[0].factorText(), "X 0.001", "X 0,001"},
+        InStyle{"caption", MultiplierOptions[0].caption, "X 0.1 Ohms", "X 0,1 Ohms"},
+        InStyle{"tolerance", Tolerances[5].label(), "0.25%", "0,25%"},
+        InStyle{"markings", markingsText(Resistance{475, -1, DefaultTolerance, {}}),
+                "CMS\u00A0: 47R5 ; EIA-96\u00A0: 66X", "CMS\u00A0: 47R5 ; EIA-96\u00A0: 66X"},
+        InStyle{"digit", Numbered::alone("7"), "7", "7"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The bands' colours in a copied reading stand in their order, a comma between each two,
+// in every language.
+TEST_F(TextTest, SequenceKeepsCommasEverywhere)
+{
+    const Text colours = Text::sequence({Text(Marked{"Jaune"}), Text(Marked{"Violet"}),
+                                         Text(Marked{"Marron"})});
+    for (const char* tag : {"fr", "en", "de", "es"})
+        EXPECT_EQ(in(colours, tag), "Jaune, Violet, Marron") << tag;
+}
+
 // Spaces become no-break spaces after translation, so that a translated unit stays with
 // its value too.
 TEST_F(TextTest, UnbrokenKeepsTheTranslation)

@@ -523,9 +523,7 @@ private slots:
              {ohms(470, 1), ohms(471, 1), ohms(102, 2, 9), ohms(102, 7), ohms(473, 1, 4, 0)})
             expectFits("lbl2", adviceFor(value, false).line);
         expectFits("lbl2", adviceFor(ohms(473, 1), true).line);
-        const NumberStyle style = windowLocale().decimalPoint() == QLatin1String(",")
-                                      ? NumberStyle::DecimalComma
-                                      : NumberStyle::DecimalPoint;
+        const NumberStyle style = numberStyle();
         for (const char* typed : {"", "abc", "1G", "97A", "4k7 3%", "4k7 30ppm", "1m", "4k7 kΩ",
                                   "10³", "-1", "0", "a#b"}) {
             const auto parsed = parseValue(typed, style);

@@ -172,8 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A superscript is no digit: "10³" is no 103.
         Refused{"10³ Ω",
                 "« {10³ Ω} » : exposant « {³} » illisible ; écrivez la valeur avec k ou M."},
-        Refused{"4k7₂", "« {4k7₂} » : exposant « {₂} » illisible ; écrivez la valeur avec k ou "
-                        "M."},
+        // Subscripts and circled digits are no digits either.
+        Refused{"4k7₂", "« {4k7₂} » : indice « {₂} » illisible ; écrivez la valeur en chiffres "
+                        "ordinaires."},
+        Refused{"①②", "« {①②} » : chiffre cerclé « {①} » illisible ; écrivez la valeur en "
+                      "chiffres ordinaires."},
+        Refused{"4k⑺", "« {4k⑺} » : chiffre cerclé « {⑺} » illisible ; écrivez la valeur en "
+                       "chiffres ordinaires."},
         // A tolerance or coefficient no colour marks.
         Refused{"4k7 3%", "« {4k7 3%} » : aucune couleur ne marque ±3\u00A0%."},
         Refused{"4k7 ±0,3 %", "« {4k7 ±0,3 %} » : aucune couleur ne marque ±0.3\u00A0%."},
@@ -228,61 +233,147 @@ INSTANTIATE_TEST_SUITE_P(
         return "row" + std::to_string(info.index);
     });
 
-// The comma as the window's language writes it: a decimal comma in French, a comma between
-// groups of thousands in English, where any other comma is refused with the reason.
-struct Styled {
+// Numbers as each region writes them: its decimal sign, and what parts its groups of
+// thousands. A separator before exactly three digits reads the region's way and the other
+// way too, offered; groups must be real ones; a number with a group separator is no code.
+// The regions, as their locales describe them (the window test checks Qt's data agrees).
+constexpr NumberStyle France{',', 0, false};   // fr_FR, fr_CH: groups apart by a space
+constexpr NumberStyle Germany{',', '.', false}; // de_DE, es_ES
+constexpr NumberStyle Switzerland{'.', 0, false}; // de_CH: 1’000’000
+constexpr NumberStyle Mexico{'.', ',', false};    // es_MX, en_US
+constexpr NumberStyle India{'.', ',', true};      // en_IN: 10,00,000
+
+struct InRegion {
     const char* typed;
+    const char* region;
     NumberStyle style;
-    const char* digits; // empty where refused
-    const char* option;
+    const char* reads;  // the result, in French; or the refusal
+    const char* offers; // the other reading, as a proposal says it; empty where none
 };
 
-void PrintTo(const Styled& c, std::ostream* out)
+void PrintTo(const InRegion& c, std::ostream* out)
 {
-    *out << '"' << c.typed << (c.style == NumberStyle::DecimalPoint ? "\" in English" : "\"");
+    *out << '"' << c.typed << "\" in " << c.region;
 }
 
-class NumberStyles : public ::testing::TestWithParam<Styled> {};
+class TypedInRegions : public ::testing::TestWithParam<InRegion> {};
 
-TEST_P(NumberStyles, ReadTheCommaAsTheLanguageDoes)
+// Refused since the region's comma parts groups, and this one parts none.
+constexpr const char* CommaRefused = "refused: the comma parts no group";
+constexpr const char* CommaGroups =
+    "« {%} » : la virgule sépare les milliers (4,700), le point les décimales (4.7).";
+
+TEST_P(TypedInRegions, ReadAsTheRegionWritesOrAsk)
 {
-    const Styled& c = GetParam();
-    const auto parsed = parseValue(c.typed, c.style);
-    if (std::string(c.digits).empty()) {
-        ASSERT_TRUE(std::holds_alternative<Refusal>(parsed));
-        EXPECT_EQ(std::get<Refusal>(parsed).message.french(),
-                  isolated(std::string("« {") + c.typed +
-                           "} » : la virgule sépare les milliers (4,700), le point les "
-                           "décimales (4.7)."));
+    const InRegion& c = GetParam();
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.setNumberStyle(c.style);
+    if (!calc.applyTypedValue(c.typed)) {
+        std::string refusal = c.reads;
+        if (refusal == CommaRefused) {
+            refusal = CommaGroups;
+            refusal.replace(refusal.find('%'), 1, c.typed);
+        }
+        EXPECT_EQ(screen.caption(Caption::ValueMessage), isolated(refusal));
+        EXPECT_EQ(screen.caption(Caption::Result), "");
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<TypedValue>(parsed))
-        << std::get<Refusal>(parsed).message.french();
-    EXPECT_EQ(std::to_string(std::get<TypedValue>(parsed).significand), c.digits);
-    EXPECT_EQ(Text(MultiplierOptions.at(optionFor(std::get<TypedValue>(parsed).exponent)).caption)
-                  .french(),
-              c.option);
+    EXPECT_EQ(screen.caption(Caption::Result), c.reads);
+    std::string offered;
+    for (const auto& proposal : screen.proposals)
+        if (proposal.text.find("(lu avec ") != std::string::npos)
+            offered = proposal.text;
+    EXPECT_EQ(offered, c.offers);
+    // Never silently: a text read two ways says how it read.
+    if (*c.offers) {
+        EXPECT_NE(screen.caption(Caption::ValueMessage).find("l'autre lecture est proposée"),
+                  std::string::npos)
+            << screen.caption(Caption::ValueMessage);
+    }
 }
 
-constexpr NumberStyle English = NumberStyle::DecimalPoint;
-constexpr NumberStyle French = NumberStyle::DecimalComma;
 INSTANTIATE_TEST_SUITE_P(
-    Commas, NumberStyles,
-    ::testing::Values(Styled{"4,700", English, "470", "X 1KOhms"},
-                      Styled{"1,000,000", English, "100", "X 1 MOhms"},
-                      Styled{"4,700.5 Ω", English, "470", "X 1KOhms"},
-                      Styled{"22,000 ohms 1%", English, "220", "X 10 KOhms"},
-                      Styled{"4.7k", English, "470", "X 1KOhms"}, Styled{"4,7", English, "", ""},
-                      Styled{"4,7 kΩ", English, "", ""}, Styled{"47,00", English, "", ""},
-                      Styled{"1,0000", English, "", ""}, Styled{"4,700,00", English, "", ""},
-                      Styled{"1234,567", English, "", ""}, Styled{"4.700,5", English, "", ""},
-                      Styled{"4k7 ±0,1 %", English, "", ""},
-                      Styled{"4,7", French, "470", "X 1 Ohms"},
-                      Styled{"4,700", French, "470", "X 1 Ohms"},
-                      Styled{"4.7k", French, "470", "X 1KOhms"}),
-    [](const ::testing::TestParamInfo<Styled>& info) {
+    Regions, TypedInRegions,
+    ::testing::Values(
+        // A German writes 4.700 for four thousand seven hundred; so does a Spaniard.
+        InRegion{"4.700", "de_DE", Germany, "4.70 kOhms",
+                 "4.70\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"4,700", "de_DE", Germany, "4.70 Ohms",
+                 "4.70\u00A0kOhms (lu avec séparateur de milliers)"},
+        InRegion{"2.200k", "de_DE", Germany, "2.20 MOhms",
+                 "2.20\u00A0kOhms (lu avec séparateur décimal)"},
+        InRegion{"1.000 Ω", "es_ES", Germany, "1.00 kOhms",
+                 "1.00\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"1.234,5", "de_DE", Germany, "1.23 kOhms", ""},
+        InRegion{"1.000.000", "de_DE", Germany, "1.00 MOhms", ""},
+        // A point that parts no group is a decimal point there too.
+        InRegion{"4.7k", "de_DE", Germany, "4.70 kOhms", ""},
+        InRegion{"0.470", "de_DE", Germany, "0.470 Ohms", ""},
+        InRegion{"0,470", "de_DE", Germany, "0.470 Ohms", ""},
+        InRegion{"12,34,5", "de_DE", Germany,
+                 "« {12,34,5} » : valeur illisible (exemples : 4k7, 470R, 4,7 kΩ).", ""},
+        // An American the other way round; a Mexican and an Indian as the American.
+        InRegion{"4,700", "en_US", Mexico, "4.70 kOhms",
+                 "4.70\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"4.700", "en_US", Mexico, "4.70 Ohms",
+                 "4.70\u00A0kOhms (lu avec séparateur de milliers)"},
+        InRegion{"4,700", "es_MX", Mexico, "4.70 kOhms",
+                 "4.70\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"1,000,000", "en_US", Mexico, "1.00 MOhms", ""},
+        InRegion{"4,700.5 Ω", "en_US", Mexico, "4.70 kOhms", ""},
+        InRegion{"22,000 ohms 1%", "en_US", Mexico, "22.00 KOhms",
+                 "22.00\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"4.7k", "en_US", Mexico, "4.70 kOhms", ""},
+        // A number with a group separator is no surface-mount code: 1,002 is 1002 ohms.
+        InRegion{"1,002", "en_US", Mexico, "1.00 kOhms",
+                 "1.00\u00A0Ohms (lu avec séparateur décimal)"},
+        // A group that starts with 0 is no group; nor are short or long ones.
+        InRegion{"0,470", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"12,34,5", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"4,7", "es_MX", Mexico, CommaRefused, ""},
+        InRegion{"4,7 kΩ", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"47,00", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"1,0000", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"4,700,00", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"1234,567", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"1,00,000", "en_US", Mexico, CommaRefused, ""},
+        InRegion{"4k7 ±0,1 %", "en_US", Mexico, CommaRefused, ""},
+        // India groups lakhs by twos.
+        InRegion{"1,00,000", "en_IN", India, "100.00 KOhms", ""},
+        InRegion{"10,00,000", "en_IN", India, "1.00 MOhms", ""},
+        InRegion{"100,000", "en_IN", India, "100.00 KOhms",
+                 "100.00\u00A0Ohms (lu avec séparateur décimal)"},
+        InRegion{"12,34,5", "en_IN", India, CommaRefused, ""},
+        // Switzerland: a decimal point, apostrophes between groups.
+        InRegion{"4’700", "de_CH", Switzerland, "4.70 kOhms", ""},
+        InRegion{"1'000'000", "de_CH", Switzerland, "1.00 MOhms", ""},
+        InRegion{"4.700", "de_CH", Switzerland, "4.70 Ohms",
+                 "4.70\u00A0kOhms (lu avec séparateur de milliers)"},
+        InRegion{"4'70", "de_CH", Switzerland,
+                 "« {4'70} » : valeur illisible (exemples : 4k7, 470R, 4.7 kΩ).", ""},
+        // The French forms stay as they are; a comma before three digits asks too.
+        InRegion{"4,7k", "fr_FR", France, "4.70 kOhms", ""},
+        InRegion{"4 700", "fr_FR", France, "4.70 kOhms", ""},
+        InRegion{"4,7", "fr_FR", France, "4.70 Ohms", ""},
+        InRegion{"4.7k", "fr_FR", France, "4.70 kOhms", ""},
+        InRegion{"4,700", "fr_FR", France, "4.70 Ohms",
+                 "4.70\u00A0kOhms (lu avec séparateur de milliers)"}),
+    [](const ::testing::TestParamInfo<InRegion>& info) {
         return "row" + std::to_string(info.index);
     });
+
+// Where the region parts groups with a comma, a refusal says so.
+TEST(TypedInRegions, CommaThatPartsNoGroupSaysWhy)
+{
+    for (const char* typed : {"0,470", "12,34,5", "4,7", "4k7 ±0,1 %"}) {
+        const auto parsed = parseValue(typed, NumberStyle::DecimalPoint);
+        ASSERT_TRUE(std::holds_alternative<Refusal>(parsed)) << typed;
+        std::string expected = CommaGroups;
+        expected.replace(expected.find('%'), 1, typed);
+        EXPECT_EQ(std::get<Refusal>(parsed).message.french(), isolated(expected));
+    }
+}
 
 // However long the text, and whatever bytes it holds, the message stays short.
 TEST(RefusedForms, StayShort)
@@ -299,8 +390,13 @@ TEST(RefusedForms, StayShort)
 
 TEST(RoundingNote, SaysWhatTheValueBecame)
 {
-    const auto value = std::get<TypedValue>(parseValue(" 9,934k "));
-    EXPECT_EQ(noteOn(" 9,934k ", value).french(), isolated("« {9,934k} » arrondi à 9.93 kOhms."));
+    const auto value = std::get<TypedValue>(parseValue(" 9,9345k "));
+    EXPECT_EQ(noteOn(" 9,9345k ", value).french(), isolated("« {9,9345k} » arrondi à 9.93 kOhms."));
+    // Three digits after the comma read two ways: how, then the rounding.
+    const auto twoWays = std::get<TypedValue>(parseValue("9,934k"));
+    EXPECT_EQ(noteOn("9,934k", twoWays).french(),
+              isolated("« {9,934k} » lu avec séparateur décimal, arrondi à 9.93 kOhms ; l'autre "
+                       "lecture est proposée."));
     EXPECT_EQ(noteOn("4k7", std::get<TypedValue>(parseValue("4k7"))).french(), "");
 }
 
@@ -377,10 +473,10 @@ TEST(TypedValue, RoundedValueSaysSo)
 {
     testing::RecordingDisplay screen;
     Calculator calc{screen};
-    calc.applyTypedValue("9,934k");
+    calc.applyTypedValue("9,9346k");
     EXPECT_EQ(screen.caption(Caption::Result), "9.93 kOhms");
     EXPECT_EQ(screen.caption(Caption::ValueMessage),
-              isolated("« {9,934k} » arrondi à 9.93 kOhms."));
+              isolated("« {9,9346k} » arrondi à 9.93 kOhms."));
 }
 
 // A value with its tolerance and coefficient sets bands 5 and 6; one without leaves them.

@@ -74,9 +74,7 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     // Smaller than designed would cut controls off; larger only grows the background.
     setMinimumSize(FormWidth, FormHeight);
     announcer_ = new Announcer(this);
-    calculator_.setNumberStyle(windowLocale().decimalPoint() == QLatin1String(",")
-                                   ? NumberStyle::DecimalComma
-                                   : NumberStyle::DecimalPoint);
+    calculator_.setNumberStyle(numberStyle());
     controls_ = buildForm(*this);
     keys_ = new KeyboardPolicy(this, controls_);
     scrolling_ = new ScrollingContent(*this, *controls_.background, announcer_);

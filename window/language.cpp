@@ -70,10 +70,44 @@ QString translated(Marked text)
                                        disambiguation.empty() ? nullptr : disambiguation.c_str());
 }
 
+namespace {
+
+// The decimal sign results are written with: the designed point in French, the region's in
+// the other languages.
+std::string decimalSign()
+{
+    if (windowLocale().language() == QLocale::French)
+        return ".";
+    return numberLocale().decimalPoint().toStdString();
+}
+
+} // namespace
+
 QString shown(const Text& text)
 {
-    const Text::Language language{inUserLanguage, languageTag()};
+    const Text::Language language{inUserLanguage, languageTag(), decimalSign()};
     return QString::fromStdString(text.render(language));
+}
+
+QLocale numberLocale()
+{
+    const QLocale region;
+    if (region.language() == QLocale::C)
+        return windowLocale();
+    return region;
+}
+
+NumberStyle numberStyle(const QLocale& locale)
+{
+    NumberStyle style;
+    style.decimal = locale.decimalPoint() == QLatin1String(",") ? ',' : '.';
+    const QString group = locale.groupSeparator();
+    style.group = group == QLatin1String(".") || group == QLatin1String(",") ? group.front().toLatin1()
+                                                                            : '\0';
+    // Twos above the thousands where the region groups a million as 10,00,000.
+    const QString million = locale.toString(1000000);
+    style.indian = !group.isEmpty() && million.indexOf(group) == 2;
+    return style;
 }
 
 QTranslator* installCatalogue(const QLocale& locale)

@@ -3,6 +3,7 @@
 
 #include "text.h"
 #include "translatable.h"
+#include "value_parser.h"
 
 #include <QLocale>
 #include <QString>
@@ -26,6 +27,12 @@ QString installTranslations();
 
 // The locale of the language the window speaks: its catalogue's, or French.
 QLocale windowLocale();
+
+// Where the reader writes numbers as their region does: the default locale (the system's,
+// LC_NUMERIC, unless set), or where that names no region (C, POSIX), the window's language's.
+QLocale numberLocale();
+// How typed numbers are read there: its decimal sign and its groups.
+NumberStyle numberStyle(const QLocale& locale = numberLocale());
 
 // Installs the program's catalogue for the first of the locale's UI languages that has one,
 // and returns it (the application owns it); null when none has.

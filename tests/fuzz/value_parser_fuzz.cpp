@@ -137,12 +137,14 @@ std::string decimalsAlike(std::string text)
     return text;
 }
 
-// Each promise in either language's numbers; and where no comma is written, the languages
-// read a text alike.
+// Each promise in the numbers of France, the United States, Germany and India; and where no
+// comma is written, France and the United States read a text alike.
 void checkPromises(std::string_view typed)
 {
     checkPromises(typed, NumberStyle::DecimalComma);
     checkPromises(typed, NumberStyle::DecimalPoint);
+    checkPromises(typed, NumberStyle{',', '.', false});
+    checkPromises(typed, NumberStyle{'.', ',', true});
     if (typed.find(',') == std::string_view::npos)
         promise(decimalsAlike(outcome(parseValue(typed, NumberStyle::DecimalComma))) ==
                     decimalsAlike(outcome(parseValue(typed, NumberStyle::DecimalPoint))),
