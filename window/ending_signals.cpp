@@ -49,8 +49,14 @@ void endOnSignals()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : Watched)
+    for (const int signal : Watched) {
+        // Ignored when the program started (nohup, a shell's background job): it stays
+        // so, as the one who started it asked.
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(signal, &action, nullptr);
+    }
 #endif
 }
 
