@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace tintavel;
 using tintavel::testing::SeenBox;
@@ -147,6 +148,91 @@ bool fitsIn(QLabel* label, const QString& text)
         if (label->fontMetrics().horizontalAdvance(line) > label->width())
             return false;
     return true;
+}
+
+// A frame a text lies in, in the window's coordinates: the inside of a panel's bevels, or of
+// the result's frame.
+struct Frame {
+    const QWidget* owner;
+    QRect inside;
+};
+
+std::vector<Frame> framesOf(QWidget& form)
+{
+    std::vector<Frame> frames;
+    for (BevelPanel* panel : form.findChildren<BevelPanel*>()) {
+        const QWidget* client = panel->clientArea();
+        const int bevels = panel->bevelsWidth();
+        frames.push_back(
+            {panel, QRect(client->mapTo(&form, QPoint()), client->size())
+                        .adjusted(bevels, bevels, -bevels, -bevels)});
+    }
+    for (BevelFrame* bevel : form.findChildren<BevelFrame*>())
+        frames.push_back({bevel, QRect(bevel->mapTo(&form, QPoint()), bevel->size())
+                                     .adjusted(1, 1, -1, -1)});
+    return frames;
+}
+
+// The least room between a text and the frame it lies in.
+constexpr int TextMargin = 2;
+
+// Where a control draws its text, in the window's coordinates; empty for none.
+QRect textBox(QWidget* widget)
+{
+    QWidget* form = widget->window();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        auto* fitting = qobject_cast<FittingLabel*>(label);
+        const QFontMetrics metrics(fitting ? fitting->fittedFont(label->text()) : label->font());
+        const int m = label->margin();
+        const QRect contents = label->contentsRect().adjusted(m, m, -m, -m);
+        const int flags = int(label->alignment()) |
+                          (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+        const QRect box = metrics.boundingRect(contents, flags, label->text());
+        return QRect(label->mapTo(form, box.topLeft()), box.size());
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(widget))
+        return QRect(option->mapTo(form, QPoint()),
+                     QSize(option->sizeHint().width(), option->height()));
+    return {};
+}
+
+// Whether the control's text keeps a margin inside the frame it lies in (the innermost that
+// holds its middle), and its own background off the frame's bevels.
+bool keepsMargin(QWidget* widget, const std::vector<Frame>& frames, QString* problem)
+{
+    const QRect text = textBox(widget);
+    if (text.isEmpty())
+        return true;
+    QWidget* form = widget->window();
+    const QRect place(widget->mapTo(form, QPoint()), widget->size());
+    const Frame* innermost = nullptr;
+    for (const Frame& frame : frames)
+        if (frame.owner != widget && frame.owner->isVisible() &&
+            frame.inside.contains(place.center()) &&
+            (!innermost || innermost->inside.contains(frame.inside)))
+            innermost = &frame;
+    if (!innermost)
+        return true;
+    const QRect room = innermost->inside.adjusted(TextMargin, 0, -TextMargin, 0);
+    const bool textInside = text.left() >= room.left() && text.right() <= room.right();
+    const bool backgroundInside =
+        !widget->autoFillBackground() || innermost->inside.contains(place);
+    if (textInside && backgroundInside)
+        return true;
+    *problem = QStringLiteral("%1 \"%2\": text %3..%4, background %5..%6, inside of %7 %8..%9")
+                   .arg(widget->objectName(),
+                        qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                      : qobject_cast<QAbstractButton*>(widget)->text())
+                   .arg(text.left())
+                   .arg(text.right())
+                   .arg(place.left())
+                   .arg(place.right())
+                   .arg(innermost->owner->objectName())
+                   .arg(innermost->inside.left())
+                   .arg(innermost->inside.right());
+    return false;
 }
 
 // The sample readings whose texts the window writes: one of each form of every line.
@@ -544,6 +630,55 @@ private slots:
             auto* link = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
             QVERIFY2(link->isVisible(), name);
             QVERIFY2(link->width() >= link->sizeHint().width(), name);
+        }
+    }
+
+    // No text touches the frame it lies in, in any language: the palette's and the reminder's
+    // names, the titles, the options, the lines in the result's frame keep a margin inside
+    // the bevels, and no label's background paints over them.
+    void keepsMarginsInFrames_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"fr", "en", "de", "es"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void keepsMarginsInFrames()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QVERIFY(language == QLatin1String("fr") || speaking.installed());
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // With the options open, a reading and its lines, the longest ones.
+        for (const char* name : {"Button1", "SpeedButton2", "Button2", "SpeedButton7", "Button3",
+                                 "SpeedButton9", "Button4", "RadioButton2"})
+            click(form, name);
+        const auto frames = framesOf(form);
+        // Each panel of choices open in turn.
+        for (const char* name : {"Panel6", "Panel8", "Panel9"}) {
+            auto* panel = form.findChild<QWidget*>(QLatin1String(name));
+            panel->show();
+            QString problem;
+            for (QWidget* widget : panel->findChildren<QWidget*>())
+                if (!keepsMargin(widget, frames, &problem))
+                    QFAIL(qPrintable(problem));
+            panel->hide();
+        }
+        QString problem;
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            if (widget->isVisible() && !keepsMargin(widget, frames, &problem))
+                QFAIL(qPrintable(problem));
+        // The longest lines in the result's frame, in the smaller font they take.
+        auto* range = form.findChild<QLabel*>(QStringLiteral("lbl6"));
+        auto* markings = form.findChild<QLabel*>(QStringLiteral("lbl9"));
+        for (const Resistance& value : {ohms(999, 6, 0), ohms(100, -3, 5, 2), ohms(475, 1, 5, 2),
+                                        ohms(121, 6), ohms(473, 1)}) {
+            form.setCaption(Caption::Range, rangeText(value));
+            form.setCaption(Caption::Markings, markingsText(value));
+            for (QLabel* line : {range, markings})
+                if (!keepsMargin(line, frames, &problem))
+                    QFAIL(qPrintable(problem));
         }
     }
 

@@ -325,8 +325,9 @@ void LinkButton::paintEvent(QPaintEvent*)
 QFont FittingLabel::fittedFont(const QString& text) const
 {
     QFont fitted = font();
-    const int room = contentsRect().width() - 2 * margin();
-    while (QFontMetrics(fitted).horizontalAdvance(text) > room &&
+    const int room = contentsRect().width() - 2 * (margin() + SideMargin);
+    // The ink, which a glyph's bearings may take past its advance.
+    while (QFontMetrics(fitted).boundingRect(text).width() > room &&
            fitted.pixelSize() > SmallestPixels)
         fitted.setPixelSize(fitted.pixelSize() - 1);
     return fitted;

@@ -25,6 +25,12 @@ public:
 
     // Where children go: the panel itself, or its inner client area when it has a border.
     QWidget* clientArea() { return client_ ? client_ : this; }
+    // What its bevels take of the client area on each side.
+    int bevelsWidth() const
+    {
+        return look_.bevelWidth *
+               ((look_.outer != BevelCut::None ? 1 : 0) + (look_.inner != BevelCut::None ? 1 : 0));
+    }
     void setColour(const QColor& colour);
 
 protected:
@@ -144,6 +150,8 @@ public:
     using QLabel::QLabel;
 
     static constexpr int SmallestPixels = 9;
+    // Kept clear on either side of the text, off a frame close around the label.
+    static constexpr int SideMargin = 1;
     // The font the text is drawn in: the label's own where it fits.
     QFont fittedFont(const QString& text) const;
 

@@ -56,8 +56,12 @@ void setInk(QWidget* widget, QPalette::ColorRole role, const std::optional<Colou
     widget->setPalette(pal);
 }
 
+// The least room between a text and the frame of the panel it lies in.
+constexpr int TextMargin = 2;
+
 // A label whose words are wider than its designed width grows about its centre, as far as
-// its room; the designed words keep the designed place.
+// its room, and no closer to its panel's bevels than a margin; the designed words keep the
+// designed place.
 void widenAboutCentre(QWidget* widget, int room)
 {
     auto* label = qobject_cast<QLabel*>(widget);
@@ -67,8 +71,17 @@ void widenAboutCentre(QWidget* widget, int room)
                                     2 * (label->margin() + label->frameWidth()),
                                 room);
     const int grown = wanted - widget->width();
-    if (grown > 0)
-        widget->setGeometry(widget->geometry().adjusted(-(grown / 2), 0, grown - grown / 2, 0));
+    if (grown <= 0)
+        return;
+    QRect place = widget->geometry().adjusted(-(grown / 2), 0, grown - grown / 2, 0);
+    const auto* panel = qobject_cast<const BevelPanel*>(widget->parentWidget());
+    const int inset = TextMargin + (panel ? panel->bevelsWidth() : 0);
+    const int right = widget->parentWidget()->width() - inset;
+    if (place.left() < inset)
+        place.moveLeft(inset);
+    else if (place.right() >= right)
+        place.moveRight(right - 1);
+    widget->setGeometry(place);
 }
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)

@@ -466,6 +466,17 @@ constexpr ControlRow choicesPanel(std::string_view name, Choices which, Marked a
 // memo, never over the resistor, the band buttons, the result or "RAZ".
 constexpr int OptionsLeft = 40; // over the whole memo
 constexpr int OptionsTop = 425;
+// Close under the panel's top edge: no background of its own, which would paint over the
+// bevels.
+constexpr ControlRow optionsTitle()
+{
+    ControlRow row = label("lbl3", "Panel6", 52 - OptionsLeft, 428 - OptionsTop, 350, 17,
+                           //: The title of the multiplier options.
+                           TINTAVEL_TR("Couleur du 4e anneau"), Sans13Bold, Align::Left);
+    row.transparent = true;
+    return row;
+}
+
 constexpr ControlRow multiplierPanel()
 {
     ControlRow row = panel("Panel6", OptionsLeft, OptionsTop, 549 - OptionsLeft, 114, Sunken2,
@@ -630,9 +641,7 @@ constexpr std::array Layout{
     label("Label34", "Panel5", 118, 178, 49, 17, Tolerances[5].colour.name, Sans13Bold),
 
     // The multiplier options, at their places in the window less the panel's.
-    label("lbl3", "Panel6", 52 - OptionsLeft, 428 - OptionsTop, 350, 17,
-          //: The title of the multiplier options.
-          TINTAVEL_TR("Couleur du 4e anneau"), Sans13Bold, Align::Left),
+    optionsTitle(),
     option("RadioButton10", 52 - OptionsLeft, 447 - OptionsTop, 0),
     option("RadioButton5", 174 - OptionsLeft, 447 - OptionsTop, 1),
     option("RadioButton6", 296 - OptionsLeft, 447 - OptionsTop, 2),
