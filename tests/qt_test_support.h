@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -106,6 +107,8 @@ inline void preferOffscreen()
         tintavel::testing::preferOffscreen();                                                      \
         QApplication app(argc, argv);                                                              \
         tintavel::setUpApplication();                                                              \
+        /* No region of the desktop's: numbers as the window's language writes them. */           \
+        QLocale::setDefault(QLocale::c());                                                         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

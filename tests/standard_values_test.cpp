@@ -44,8 +44,18 @@ std::optional<std::size_t> coefficientOf(int ppm)
     return std::size_t(row - TemperatureCoefficients.begin());
 }
 
+// E12 and E24 as IEC 60063 lists them: no formula gives them (E24's 270 to 910 are not ten
+// to the power i/24 rounded).
+constexpr std::array<int, 12> Iec60063E12{100, 120, 150, 180, 220, 270, 330, 390, 470, 560, 680, 820};
+constexpr std::array<int, 24> Iec60063E24{100, 110, 120, 130, 150, 160, 180, 200, 220, 240, 270, 300,
+                                          330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910};
+
 TEST(Series, AsIec60063ListsThem)
 {
+    const auto e12 = valuesOf(Series::E12);
+    const auto e24 = valuesOf(Series::E24);
+    EXPECT_TRUE(std::equal(e12.begin(), e12.end(), Iec60063E12.begin(), Iec60063E12.end()));
+    EXPECT_TRUE(std::equal(e24.begin(), e24.end(), Iec60063E24.begin(), Iec60063E24.end()));
     for (const auto series : {valuesOf(Series::E12), valuesOf(Series::E24), valuesOf(Series::E48),
                               valuesOf(Series::E96), valuesOf(Series::E192)})
         EXPECT_TRUE(std::adjacent_find(series.begin(), series.end(), std::greater_equal<>{}) ==
@@ -122,13 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The drawn resistor read from its other end, once a result is shown: a warning, and the
 // other end offered, only where that reading is a resistor, another value, standard for its
 // own tolerance, and that tolerance at least as common on banded parts as the one read.
+// The other end, as the test reads it: its digits, power of ten, tolerance and coefficient.
+struct OtherEnd {
+    int significand = 0; // 0: none offered
+    int exponent = 0;
+    const char* tolerance = "1";
+    int coefficient = 0;
+};
+
 struct BackwardCase {
     const char* name;
     const char* digits;
     const char* option; // caption
     const char* tolerance;
-    int coefficient;     // ppm; 0 for five bands
+    int coefficient; // ppm; 0 for five bands
+    const char* line;
     const char* offered; // the other end as shown; empty where none is
+    OtherEnd otherEnd = {};
 };
 
 void PrintTo(const BackwardCase& c, std::ostream* out)
@@ -151,64 +171,76 @@ TEST_P(BackwardReadingLine, WarnsOnlyWhereTheOtherEndIsAsLikely)
     const Resistance reading{std::stoi(c.digits), exponentOf(optionOf(c.option)),
                              toleranceOf(c.tolerance), coefficientOf(c.coefficient)};
     const Advice advice = adviceFor(reading, false);
-    const std::string series = standardValueText(digitsOf(reading), reading.tolerance).french();
+    EXPECT_EQ(advice.line.french(), c.line);
     if (std::string(c.offered).empty()) {
-        EXPECT_EQ(advice.line.french(), series);
         EXPECT_TRUE(advice.proposals.empty());
         EXPECT_FALSE(likelyBackwards(reading));
         return;
     }
-    EXPECT_EQ(advice.line.french(), series + (c.coefficient ? HowToTellSixBands : HowToTell));
+    const Resistance otherEnd{c.otherEnd.significand, c.otherEnd.exponent,
+                              toleranceOf(c.otherEnd.tolerance),
+                              coefficientOf(c.otherEnd.coefficient)};
     ASSERT_EQ(advice.proposals.size(), 1U);
     EXPECT_EQ(advice.proposals[0].kind, Proposal::Kind::Backwards);
     EXPECT_EQ(proposalText(advice.proposals[0]).french(), c.offered);
-    EXPECT_EQ(advice.proposals[0].reading, likelyBackwards(reading));
+    EXPECT_EQ(advice.proposals[0].reading, otherEnd);
+    EXPECT_EQ(likelyBackwards(reading), otherEnd);
 }
+
+constexpr const char* BothSeries = "Valeur normalisée (E24, E96)";
+constexpr const char* E24Only = "Valeur normalisée (E24)";
+const std::string BothSeriesBothEnds = std::string(BothSeries) + HowToTell;
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, BackwardReadingLine,
     ::testing::Values(
         // marron-noir-noir-marron-marron, backwards marron-marron-noir-noir (1 %): both real.
-        BackwardCase{"OneKiloOhm", "100", "X 1KOhms", "1", 0,
-                     "110.00\u00A0Ohms ±1\u00A0% (lu à l'envers)"},
-        BackwardCase{"TenKiloOhms", "100", "X 10 KOhms", "1", 0,
-                     "120.00\u00A0Ohms ±1\u00A0% (lu à l'envers)"},
+        BackwardCase{"OneKiloOhm", "100", "X 1KOhms", "1", 0, BothSeriesBothEnds.c_str(),
+                     "110.00\u00A0Ohms ±1\u00A0% (lu à l'envers)", {110, 0}},
+        BackwardCase{"TenKiloOhms", "100", "X 10 KOhms", "1", 0, BothSeriesBothEnds.c_str(),
+                     "120.00\u00A0Ohms ±1\u00A0% (lu à l'envers)", {120, 0}},
         // rouge-rouge-noir-noir-marron, backwards marron-noir-noir-rouge-rouge: a 2 % end
         // against a 1 % one, less likely.
-        BackwardCase{"TwoPercentOtherEnd", "220", "Ohms", "1", 0, ""},
+        BackwardCase{"TwoPercentOtherEnd", "220", "Ohms", "1", 0, E24Only, ""},
         // Gold as a second digit reads nothing.
-        BackwardCase{"GoldMultiplier", "100", "X 10 Ohms", "1", 0, ""},
+        BackwardCase{"GoldMultiplier", "100", "X 10 Ohms", "1", 0, BothSeries, ""},
         // A gold fifth band is no digit: the resistor reads one way only.
-        BackwardCase{"GoldTolerance", "100", "X 1KOhms", "5", 0, ""},
-        BackwardCase{"SilverTolerance", "100", "X 1KOhms", "10", 0, ""},
+        BackwardCase{"GoldTolerance", "100", "X 1KOhms", "5", 0, E24Only, ""},
+        BackwardCase{"SilverTolerance", "100", "X 1KOhms", "10", 0, "Valeur normalisée (E12)",
+                     ""},
         // Yellow, a tolerance now (0.02 %): backwards 1-1-0 and violet, a gigaohm, which no
         // resistor of this kind is.
-        BackwardCase{"YellowFirstBand", "470", "X 1KOhms", "1", 0, ""},
+        BackwardCase{"YellowFirstBand", "470", "X 1KOhms", "1", 0, E24Only, ""},
         // White is no tolerance.
-        BackwardCase{"WhiteFirstBand", "910", "X 1KOhms", "1", 0, ""},
+        BackwardCase{"WhiteFirstBand", "910", "X 1KOhms", "1", 0, E24Only, ""},
         // marron-marron-noir-marron-marron reads the same both ways.
-        BackwardCase{"Symmetric", "110", "X 1KOhms", "1", 0, ""},
+        BackwardCase{"Symmetric", "110", "X 1KOhms", "1", 0, BothSeries, ""},
         // A violet (0.1 %) fifth band reads as the first digit 7: marron-noir-noir-vert-
         // violet, 10 MOhms, backwards 7-5-0 x 1 at 1 %, the commoner tolerance.
         BackwardCase{"VioletTolerance", "100", "X 10 MOhms", "0.1", 0,
-                     "750.00\u00A0Ohms ±1\u00A0% (lu à l'envers)"},
+                     "Valeur normalisée (E24, E192), mais aussi à l'envers\u00A0: on lit depuis le "
+                     "bout opposé à l'anneau isolé (la tolérance).",
+                     "750.00\u00A0Ohms ±1\u00A0% (lu à l'envers)", {750, 0}},
         // orange-noir-noir-noir-marron (300 Ohms, 1 %), backwards marron-noir-noir-noir-
         // orange: 100 Ohms at 0.05 %, the rarest.
-        BackwardCase{"RarestOtherEnd", "300", "Ohms", "1", 0, ""},
+        BackwardCase{"RarestOtherEnd", "300", "Ohms", "1", 0, E24Only, ""},
         // Six bands: the coefficient band comes first and band 1 is the coefficient.
         // marron-noir-noir-marron-marron-rouge backwards: 2-1-1, black is no tolerance.
-        BackwardCase{"SixBandsNoTolerance", "100", "X 1KOhms", "1", 50, ""},
+        BackwardCase{"SixBandsNoTolerance", "100", "X 1KOhms", "1", 50, BothSeries, ""},
         // marron-rouge-noir-marron-marron-marron backwards: 1-1-1 x 1, red 2 %: 111 is no
         // value of E48 nor E24.
-        BackwardCase{"SixBandsOwnSeries", "120", "X 1KOhms", "1", 100, ""},
+        BackwardCase{"SixBandsOwnSeries", "120", "X 1KOhms", "1", 100, E24Only, ""},
         // marron-marron-noir-noir-rouge-marron, 110 Ohms at 2 %, backwards marron-rouge-noir-
         // noir-marron-marron: 120 Ohms at 1 %, 100 ppm/K.
         BackwardCase{"SixBandsStandard", "110", "Ohms", "2", 100,
-                     "120.00\u00A0Ohms ±1\u00A0% 100\u00A0ppm/K (lu à l'envers)"},
+                     "Valeur normalisée (E24, E48), mais aussi à l'envers\u00A0: on lit depuis le "
+                     "bout opposé à l'anneau isolé (la tolérance) et au plus large (le "
+                     "coefficient).",
+                     "120.00\u00A0Ohms ±1\u00A0% 100\u00A0ppm/K (lu à l'envers)", {120, 0, "1", 100}},
         // A black sixth band would lead with zero: no reading.
-        BackwardCase{"SixBandsBlackFirst", "100", "Ohms", "1", 250, ""},
+        BackwardCase{"SixBandsBlackFirst", "100", "Ohms", "1", 250, BothSeries, ""},
         // A white band 1 is no coefficient.
-        BackwardCase{"SixBandsWhiteLast", "910", "Ohms", "1", 50, ""}),
+        BackwardCase{"SixBandsWhiteLast", "910", "Ohms", "1", 50, E24Only, ""}),
     [](const ::testing::TestParamInfo<BackwardCase>& info) { return info.param.name; });
 
 // A drawer of correct 1 % resistors: every value of E24 and E96, every multiplier. The other

@@ -213,6 +213,19 @@ bool keepsMargin(QWidget* widget, const std::vector<Frame>& frames, QString* pro
             frame.inside.contains(place.center()) &&
             (!innermost || innermost->inside.contains(frame.inside)))
             innermost = &frame;
+    // No control drawn later over it paints its background on the text.
+    const QWidgetList siblings = widget->parentWidget()->findChildren<QWidget*>(
+        QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        QWidget* later = siblings.at(i);
+        const QRect over(later->mapTo(form, QPoint()), later->size());
+        if (later->isVisible() && later->autoFillBackground() && qobject_cast<QLabel*>(later) &&
+            over.intersects(text)) {
+            *problem = QStringLiteral("%1's text is under %2").arg(widget->objectName(),
+                                                                    later->objectName());
+            return false;
+        }
+    }
     if (!innermost)
         return true;
     const QRect room = innermost->inside.adjusted(TextMargin, 0, -TextMargin, 0);
@@ -447,13 +460,13 @@ private slots:
                             << QStringLiteral("7.68\u00A0kOhms (1st band violet, not brown)")
                             << QStringLiteral("(Yellow, Violet, Black, Brown, Violet, Brown)");
         QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("[éèêàâçùûîôœ«»]")
-                            << QStringLiteral("7.68\u00A0kOhm (1. Ring violett, nicht braun)")
-                            << QStringLiteral("(Gelb, Violett, Schwarz, Braun, Violett und Braun)");
+                            << QStringLiteral("7,68\u00A0kOhm (1. Ring violett, nicht braun)")
+                            << QStringLiteral("(Gelb, Violett, Schwarz, Braun, Violett, Braun)");
         // Spanish writes é and quotes with « ».
         QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("[èêàâçùûîôœ]")
-                            << QStringLiteral("7.68\u00A0kOhms (1.ª banda violeta, no marrón)")
+                            << QStringLiteral("7,68\u00A0kΩ (1.ª banda violeta, no marrón)")
                             << QStringLiteral(
-                                   "(Amarillo, Violeta, Negro, Marrón, Violeta y Marrón)");
+                                   "(Amarillo, Violeta, Negro, Marrón, Violeta, Marrón)");
     }
     void leavesNoFrench()
     {
@@ -583,6 +596,12 @@ private slots:
         const int room = memo->viewport()->width() - 2 * int(memo->document()->documentMargin());
         for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
             QVERIFY2(memo->fontMetrics().horizontalAdvance(line) <= room, qPrintable(line));
+        // The lines in view are whole: the one the box's bottom cuts is blank.
+        const int inView = (memo->viewport()->height() - 2 * int(memo->document()->documentMargin())) /
+                           memo->fontMetrics().lineSpacing();
+        const QStringList lines = memo->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() <= inView || lines.at(inView).trimmed().isEmpty(),
+                 qPrintable(QStringLiteral("cut at the memo's bottom: ") + lines.value(inView)));
 
         // Each form of every line the core writes, in French and in the language.
         const auto expectFits = [&](const char* name, const Text& text) {
@@ -631,6 +650,125 @@ private slots:
             QVERIFY2(link->isVisible(), name);
             QVERIFY2(link->width() >= link->sizeHint().width(), name);
         }
+    }
+
+    // Each region's numbers: Qt's locale data gives the decimal sign and groups the parser
+    // reads with (the core's tests read each style).
+    void regionStyles_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("style"); // decimal sign, group sign or "none", "indian"
+        QTest::newRow("de_DE") << "de_DE" << ", .";
+        QTest::newRow("es_ES") << "es_ES" << ", .";
+        QTest::newRow("de_CH") << "de_CH" << ". none";
+        QTest::newRow("es_MX") << "es_MX" << ". ,";
+        QTest::newRow("en_US") << "en_US" << ". ,";
+        QTest::newRow("en_IN") << "en_IN" << ". , indian";
+        QTest::newRow("fr_FR") << "fr_FR" << ", none";
+        QTest::newRow("fr_CH") << "fr_CH" << ", none";
+    }
+    void regionStyles()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, style);
+        const NumberStyle read = numberStyle(QLocale(region));
+        QString described = QStringLiteral("%1 %2").arg(
+            QChar::fromLatin1(read.decimal),
+            read.group ? QString(QChar::fromLatin1(read.group)) : QStringLiteral("none"));
+        if (read.indian)
+            described += QStringLiteral(" indian");
+        QCOMPARE(described, style);
+    }
+
+    // The window in a language on a desktop of a region: results, ranges, tolerances,
+    // factors and copied readings take the region's decimal sign, but French keeps its
+    // designed point; a value typed reads as the region writes it.
+    void regionalNumbers_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("result");   // 4.70 kOhms, ±0.5 %
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("typed"); // "4.700" read there
+        QTest::newRow("de in de_DE")
+            << "de" << "de_DE" << "4,70 kOhm" << "±0,5 %: 4,6765 kOhm bis 4,7235 kOhm"
+            << "4,70 kOhm ±0,5 % (Gelb, Violett, Schwarz, Braun, Grün) — SMD: 4701 oder 472; "
+               "kein EIA-96-Code (nicht in E96)"
+            << "4,70 kOhm";
+        QTest::newRow("de in de_CH")
+            << "de" << "de_CH" << "4.70 kOhm" << "±0.5 %: 4.6765 kOhm bis 4.7235 kOhm"
+            << "4.70 kOhm ±0.5 % (Gelb, Violett, Schwarz, Braun, Grün) — SMD: 4701 oder 472; "
+               "kein EIA-96-Code (nicht in E96)"
+            << "4.70 Ohm";
+        QTest::newRow("es in es_ES")
+            << "es" << "es_ES" << "4,70 kΩ" << "±0,5 %: 4,6765 kΩ a 4,7235 kΩ"
+            << "4,70 kΩ ±0,5 % (Amarillo, Violeta, Negro, Marrón, Verde) — SMD: 4701 o 472; sin "
+               "código EIA-96 (fuera de E96)"
+            << "4,70 kΩ";
+        QTest::newRow("es in es_MX")
+            << "es" << "es_MX" << "4.70 kΩ" << "±0.5 %: 4.6765 kΩ a 4.7235 kΩ"
+            << "4.70 kΩ ±0.5 % (Amarillo, Violeta, Negro, Marrón, Verde) — SMD: 4701 o 472; sin "
+               "código EIA-96 (fuera de E96)"
+            << "4.70 Ω";
+        QTest::newRow("en in en_IN")
+            << "en" << "en_IN" << "4.70 kOhms" << "±0.5%: 4.6765 kOhms to 4.7235 kOhms"
+            << "4.70 kOhms ±0.5% (Yellow, Violet, Black, Brown, Green) — SMD: 4701 or 472; no "
+               "EIA-96 code (not in E96)"
+            << "4.70 Ohms";
+        QTest::newRow("en in de_DE")
+            << "en" << "de_DE" << "4,70 kOhms" << "±0,5%: 4,6765 kOhms to 4,7235 kOhms"
+            << "4,70 kOhms ±0,5% (Yellow, Violet, Black, Brown, Green) — SMD: 4701 or 472; no "
+               "EIA-96 code (not in E96)"
+            << "4,70 kOhms";
+        QTest::newRow("fr in de_DE")
+            << "fr" << "de_DE" << "4.70 kOhms" << "±0.5 % : 4.6765 kOhms à 4.7235 kOhms"
+            << "4.70 kOhms ±0.5 % (Jaune, Violet, Noir, Marron, Vert) — CMS : 4701 ou 472 ; pas "
+               "de code EIA-96 (hors E96)"
+            << "4.70 kOhms";
+        QTest::newRow("fr in fr_FR")
+            << "fr" << "fr_FR" << "4.70 kOhms" << "±0.5 % : 4.6765 kOhms à 4.7235 kOhms"
+            << "4.70 kOhms ±0.5 % (Jaune, Violet, Noir, Marron, Vert) — CMS : 4701 ou 472 ; pas "
+               "de code EIA-96 (hors E96)"
+            << "4.70 Ohms";
+    }
+    void regionalNumbers()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, region);
+        QFETCH(QString, result);
+        QFETCH(QString, range);
+        QFETCH(QString, copied);
+        QFETCH(QString, typed);
+        const Speaking speaking(language);
+        QVERIFY(language == QLatin1String("fr") || speaking.installed());
+        QLocale::setDefault(QLocale(region));
+        const auto unpinned = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        const auto plain = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+        TForm1 form(Shell{});
+        for (const char* name : {"Button1", "SpeedButton5", "Button2", "SpeedButton8", "Button3",
+                                 "SpeedButton1", "Button4", "RadioButton2", "Shape18"}) {
+            auto* control = form.findChild<QWidget*>(QLatin1String(name));
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                qobject_cast<Shape*>(control)->press();
+        }
+        const auto text = [&form](const char* name) {
+            return form.findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(plain(text("Label44")), result);
+        QCOMPARE(plain(text("lbl6")), range);
+        QCOMPARE(text("Label40"), QLocale(region).decimalPoint() == QLatin1String(",") &&
+                                          language != QLatin1String("fr")
+                                      ? QStringLiteral("0,5%")
+                                      : QStringLiteral("0.5%"));
+        form.CopyReading();
+        QCOMPARE(plain(QGuiApplication::clipboard()->text()), copied);
+        auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
+        field->setText(QStringLiteral("4.700"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(plain(text("Label44")), typed);
     }
 
     // No text touches the frame it lies in, in any language: the palette's and the reminder's
@@ -689,40 +827,47 @@ private slots:
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("languages"); // LANGUAGE, the preference list
-        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("spoken");    // the language, and the palette's title in it
         QTest::newRow("German") << "de_DE.UTF-8"
                                 << ""
-                                << "de";
+                                << "de Farben";
         QTest::newRow("Austrian German") << "de_AT.UTF-8"
                                          << ""
-                                         << "de";
+                                         << "de Farben";
         QTest::newRow("Spanish") << "es_ES.UTF-8"
                                  << ""
-                                 << "es";
+                                 << "es Colores";
         QTest::newRow("Mexican Spanish") << "es_MX.UTF-8"
                                          << ""
-                                         << "es";
+                                         << "es Colores";
         QTest::newRow("British English") << "en_GB.UTF-8"
                                          << ""
-                                         << "en";
+                                         << "en Colours";
+        // American spellings in the United States.
+        QTest::newRow("American English") << "en_US.UTF-8"
+                                          << ""
+                                          << "en Colors";
+        QTest::newRow("Indian English") << "en_IN.UTF-8"
+                                        << ""
+                                        << "en Colours";
         QTest::newRow("French") << "fr_FR.UTF-8"
                                 << ""
-                                << "fr";
+                                << "fr Couleurs";
         QTest::newRow("French before English") << "fr_CA.UTF-8"
                                                << "fr_CA:en"
-                                               << "fr";
+                                               << "fr Couleurs";
         QTest::newRow("none, then German") << "pt_BR.UTF-8"
                                            << "pt_BR:de"
-                                           << "de";
+                                           << "de Farben";
         QTest::newRow("none at all") << "pt_BR.UTF-8"
                                      << ""
-                                     << "fr";
+                                     << "fr Couleurs";
         QTest::newRow("C") << "C"
                            << ""
-                           << "fr";
+                           << "fr Couleurs";
         QTest::newRow("POSIX") << "POSIX"
                                << ""
-                               << "fr";
+                               << "fr Couleurs";
     }
     void languageSearch()
     {
@@ -751,12 +896,16 @@ int main(int argc, char* argv[])
         tintavel::testing::preferOffscreen();
         QApplication app(argc, argv);
         installTranslations();
-        std::printf("%s\n", qPrintable(windowLocale().bcp47Name()));
+        std::printf("%s %s\n", qPrintable(windowLocale().bcp47Name()),
+                    qPrintable(translated(TINTAVEL_TR("Couleurs"))));
         return 0;
     }
     tintavel::testing::preferOffscreen();
     QApplication app(argc, argv);
     tintavel::setUpApplication();
+    // No region of the desktop's: each language writes numbers as its own country does,
+    // unless a test sets one.
+    QLocale::setDefault(QLocale::c());
     TranslationTest test;
     return QTest::qExec(&test, argc, argv);
 }

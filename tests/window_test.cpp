@@ -500,18 +500,39 @@ private slots:
     }
 
     // Each option runs the handler bound to its name, which chooses the multiplier the
-    // option shows: its band colour and factor.
+    // option shows: its band colour and factor, as IEC 60062 gives them.
+    void everyOptionChoosesItsOwnMultiplier_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("pink") << "RadioButton10" << "X 0.1 Ohms" << "X 0.001" << QRgb(0xFF69B4);
+        QTest::newRow("silver") << "RadioButton5" << "X 1 Ohms" << "X 0.01" << QRgb(0xD8D8D8);
+        QTest::newRow("gold") << "RadioButton6" << "X 10 Ohms" << "X 0.1" << QRgb(0xF5C725);
+        QTest::newRow("black") << "RadioButton1" << "Ohms" << "X 1" << QRgb(0x000000);
+        QTest::newRow("brown") << "RadioButton2" << "X 1KOhms" << "X 10" << QRgb(0x800000);
+        QTest::newRow("red") << "RadioButton3" << "X 10 KOhms" << "X 100" << QRgb(0xFF0000);
+        QTest::newRow("orange") << "RadioButton4" << "X 100 KOhms" << "X 1000" << QRgb(0xFF8000);
+        QTest::newRow("yellow") << "RadioButton7" << "X 1 MOhms" << "X 10k" << QRgb(0xFFFF00);
+        QTest::newRow("green") << "RadioButton8" << "X 10 MOhms" << "X 100k" << QRgb(0x008000);
+        QTest::newRow("blue") << "RadioButton9" << "X 100 MOhms" << "X 1M" << QRgb(0x000080);
+        QTest::newRow("violet") << "RadioButton31" << "X 1 GOhms" << "X 10M" << QRgb(0x800080);
+        QTest::newRow("grey") << "RadioButton32" << "X 10 GOhms" << "X 100M" << QRgb(0x808080);
+        QTest::newRow("white") << "RadioButton33" << "X 100 GOhms" << "X 1G" << QRgb(0xFFFFFF);
+    }
     void everyOptionChoosesItsOwnMultiplier()
     {
-        auto* group = find<QAbstractButton>("RadioButton1")->group();
-        QVERIFY(group);
-        for (QAbstractButton* option : group->buttons()) {
-            click("Button4");
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-            const MultiplierOption& expected = MultiplierOptions.at(std::size_t(group->id(option)));
-            QCOMPARE(text("Label39"), QString::fromStdString(Text(expected.factorText()).french()));
-            QCOMPARE(fill("Anneau4"), rgb(expected.band.colour.rgb()));
-        }
+        QFETCH(QString, option);
+        QFETCH(QString, caption);
+        QFETCH(QString, factor);
+        QFETCH(QRgb, colour);
+        auto* button = find<QAbstractButton>(option.toLatin1().constData());
+        QCOMPARE(button->text(), caption);
+        click("Button4");
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        QCOMPARE(text("Label39"), factor);
+        QCOMPARE(fill("Anneau4"), rgb(colour));
     }
 
     // Arrows walk the thirteen options in their order, smallest first; once one is
@@ -1029,7 +1050,10 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(text("lbl5"),
                  QStringLiteral("« \u20681G\u2069 » : hors de la plage 0,1 Ω à 999 MΩ."));
-        QCOMPARE(field->accessibleDescription(), text("lbl5"));
+        // Screen readers hear the units as words, not as the Greek letter.
+        QCOMPARE(field->accessibleDescription(),
+                 QStringLiteral("« \u20681G\u2069 » : hors de la plage 0,1 ohms à 999 mégohms."));
+        QCOMPARE(find("lbl5")->accessibleName(), field->accessibleDescription());
         QCOMPARE(field->text(), QStringLiteral("1G"));
         QVERIFY(masked() == before);
         QCOMPARE(form->state().ValueText, std::string("4"));

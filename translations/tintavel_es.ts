@@ -4,906 +4,960 @@
 <context>
     <name>tintavel</name>
     <message>
-        <location filename="../calculator/calculator.cpp" line="+18"/>
+        <location filename="../calculator/calculator.cpp" line="+18" />
         <source>%1 %2 (%3) — %4</source>
-        <extracomment>A reading as Ctrl+C copies it, to be pasted elsewhere: %1 the value with its unit (&quot;4.70 kOhms&quot;), %2 the tolerance (&quot;±1 %&quot;), %3 the colours of the bands, in order (&quot;Jaune, Violet, Noir, Marron, Marron&quot;), %4 the codes of a surface-mount part of the same value.</extracomment>
+        <extracomment>A reading as Ctrl+C copies it, to be pasted elsewhere: %1 the value with its unit ("4.70 kOhms"), %2 the tolerance ("±1 %"), %3 the colours of the bands, in order ("Jaune, Violet, Noir, Marron, Marron"), %4 the codes of a surface-mount part of the same value.</extracomment>
         <translation>%1 %2 (%3) — %4</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>%1 %2 %3 (%4) — %5</source>
-        <extracomment>A six-band reading as Ctrl+C copies it: %1 the value with its unit, %2 the tolerance, %3 the temperature coefficient (&quot;50 ppm/K&quot;), %4 the colours of the bands, in order, %5 the codes of a surface-mount part of the same value.</extracomment>
+        <extracomment>A six-band reading as Ctrl+C copies it: %1 the value with its unit, %2 the tolerance, %3 the temperature coefficient ("50 ppm/K"), %4 the colours of the bands, in order, %5 the codes of a surface-mount part of the same value.</extracomment>
         <translation>%1 %2 %3 (%4) — %5</translation>
     </message>
     <message>
-        <location filename="../calculator/messages.h" line="+15"/>
+        <location filename="../calculator/messages.h" line="+15" />
         <source>Erreur !</source>
         <extracomment>The title of every error box.</extracomment>
         <translation>¡Error!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Selection du zéro impossible pour le 1er anneau.</source>
         <extracomment>An error box: black, 0, was chosen for the first band, which cannot be 0.</extracomment>
         <translation>No se puede elegir el cero para la primera banda.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Impossible de relancer le programme.</source>
         <extracomment>An error box: RAZ could not start a fresh copy of the program; this one goes on.</extracomment>
         <translation>No se pudo volver a iniciar el programa.</translation>
     </message>
     <message>
-        <location filename="../calculator/proposals.cpp" line="+20"/>
-        <source>Hors série %1 — peut-être&#xa0;:</source>
-        <extracomment>Beside the result, over proposals for a reading off its series: %1 the series (&quot;E96&quot;). The proposals follow as buttons, each a value and what changes.</extracomment>
+        <location filename="../calculator/proposals.cpp" line="+20" />
+        <source>Hors série %1 — peut-être :</source>
+        <extracomment>Beside the result, over proposals for a reading off its series: %1 the series ("E96"). The proposals follow as buttons, each a value and what changes.</extracomment>
         <translation>Fuera de la serie %1 — quizá:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Hors série %1 — les plus proches&#xa0;:</source>
-        <extracomment>Beside the result, over the standard values on either side of a typed value off its series: %1 the series (&quot;E96&quot;). The values follow as buttons.</extracomment>
-        <translation>Fuera de la serie %1 — los más cercanos:</translation>
+        <location line="+3" />
+        <source>Hors série %1 — les plus proches :</source>
+        <extracomment>Beside the result, over the standard values on either side of a typed value off its series: %1 the series ("E96"). The values follow as buttons.</extracomment>
+        <translation>Fuera de la serie %1 — los valores más cercanos:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Aucune résistance de ce type n&apos;a un multiplicateur %1 (%2).</source>
-        <extracomment>Beside the result, for a multiplier no resistor of this kind carries: %1 the colour of the multiplier band as it stands in a sentence (&quot;violet&quot;), %2 its factor (&quot;X 10M&quot;).</extracomment>
+        <location line="+4" />
+        <source>Aucune résistance de ce type n'a un multiplicateur %1 (%2).</source>
+        <extracomment>Beside the result, for a multiplier no resistor of this kind carries: %1 the colour of the multiplier band as it stands in a sentence ("violet"), %2 its factor ("X 10M").</extracomment>
         <translation>Ninguna resistencia de este tipo tiene un multiplicador %1 (%2).</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Aucune résistance de ce type n&apos;a un multiplicateur %1 (%2) — lue à l&apos;envers&#xa0;:</source>
-        <extracomment>The same, when the bands read from the other end make a resistor, offered on a button after it: %1 the colour of the multiplier band in a sentence, %2 its factor (&quot;X 10M&quot;).</extracomment>
+        <location line="+4" />
+        <source>Aucune résistance de ce type n'a un multiplicateur %1 (%2) — lue à l'envers :</source>
+        <extracomment>The same, when the bands read from the other end make a resistor, offered on a button after it: %1 the colour of the multiplier band in a sentence, %2 its factor ("X 10M").</extracomment>
         <translation>Ninguna resistencia de este tipo tiene un multiplicador %1 (%2) — leída al revés:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 — lu autrement&#xa0;:</source>
-        <extracomment>Beside the result of a typed text that reads more than one way, over buttons for its other readings: %1 what is said of the value taken (&quot;E24, E96&quot;).</extracomment>
+        <location line="+4" />
+        <source>%1 — lu autrement :</source>
+        <extracomment>Beside the result of a typed text that reads more than one way, over buttons for its other readings: %1 what is said of the value taken ("E24, E96").</extracomment>
         <translation>%1 — leído de otro modo:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 (%2)</source>
-        <extracomment>A proposal&apos;s button: %1 the value proposed (&quot;4.70 kOhms&quot;, or with its tolerance), %2 what changes to get it (&quot;3e anneau orange, pas jaune&quot;, &quot;lu à l&apos;envers&quot;).</extracomment>
+        <extracomment>A proposal's button: %1 the value proposed ("4.70 kOhms", or with its tolerance), %2 what changes to get it ("3e anneau orange, pas jaune", "lu à l'envers").</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1, %2</source>
-        <extracomment>A proposal&apos;s button as a screen reader names it: %1 the value proposed, %2 what changes to get it.</extracomment>
+        <extracomment>A proposal's button as a screen reader names it: %1 the value proposed, %2 what changes to get it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 %2</source>
-        <extracomment>A value proposed with the tolerance it reads with: %1 the value (&quot;4.70 kOhms&quot;), %2 the tolerance (&quot;±1 %&quot;).</extracomment>
+        <extracomment>A value proposed with the tolerance it reads with: %1 the value ("4.70 kOhms"), %2 the tolerance ("±1 %").</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 %2 %3</source>
-        <extracomment>A value proposed with its tolerance and temperature coefficient: %1 the value (&quot;4.70 kOhms&quot;), %2 the tolerance (&quot;±1 %&quot;), %3 the coefficient (&quot;50 ppm/K&quot;).</extracomment>
+        <extracomment>A value proposed with its tolerance and temperature coefficient: %1 the value ("4.70 kOhms"), %2 the tolerance ("±1 %"), %3 the coefficient ("50 ppm/K").</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>1er anneau %1, pas %2</source>
-        <extracomment>What a proposal changes: the first band in colour %1 rather than %2 (both as they stand in a sentence: &quot;rouge&quot;, &quot;orange&quot;).</extracomment>
+        <extracomment>What a proposal changes: the first band in colour %1 rather than %2 (both as they stand in a sentence: "rouge", "orange").</extracomment>
         <translation>1.ª banda %1, no %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>2e anneau %1, pas %2</source>
         <extracomment>What a proposal changes: the second band in colour %1 rather than %2.</extracomment>
         <translation>2.ª banda %1, no %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>3e anneau %1, pas %2</source>
         <extracomment>What a proposal changes: the third band in colour %1 rather than %2.</extracomment>
         <translation>3.ª banda %1, no %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>multiplicateur %1, pas %2</source>
         <extracomment>What a proposal changes: the multiplier band (the fourth) in colour %1 rather than %2.</extracomment>
         <translation>multiplicador %1, no %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>5e anneau %1, pas %2</source>
         <extracomment>What a proposal changes: the tolerance band (the fifth) in colour %1 rather than %2.</extracomment>
         <translation>5.ª banda %1, no %2</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>lu à l&apos;envers</source>
+        <location line="+2" />
+        <source>lu à l'envers</source>
         <extracomment>What a proposal changes: the bands read from the other end of the resistor.</extracomment>
         <translation>leída al revés</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>la valeur normalisée juste en dessous</source>
         <extracomment>Said of a proposal for a typed value off its series: the standard value below it.</extracomment>
         <translation>el valor normalizado justo por debajo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>la valeur normalisée juste au-dessus</source>
         <extracomment>Said of a proposal for a typed value off its series: the standard value above it.</extracomment>
         <translation>el valor normalizado justo por encima</translation>
     </message>
     <message>
-        <location filename="../calculator/resistance.h" line="+45"/>
+        <location filename="../calculator/resistance.h" line="+46" />
         <source>lu comme valeur</source>
-        <extracomment>Said of a proposal for a typed text that reads more than one way: the text read as a value (&quot;1002&quot; as 1002 ohms).</extracomment>
+        <extracomment>Said of a proposal for a typed text that reads more than one way: the text read as a value ("1002" as 1002 ohms).</extracomment>
         <translation>leído como valor</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>lu en code CMS à 3 chiffres</source>
-        <extracomment>Said of a proposal for a typed text: the text read as a surface-mount resistor&apos;s three-digit code (&quot;472&quot;: 47 x 10^2 ohms).</extracomment>
+        <extracomment>Said of a proposal for a typed text: the text read as a surface-mount resistor's three-digit code ("472": 47 x 10^2 ohms).</extracomment>
         <translation>leído como código SMD de 3 cifras</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>lu en code CMS à 4 chiffres</source>
-        <extracomment>Said of a proposal for a typed text: the text read as a surface-mount resistor&apos;s four-digit code (&quot;1002&quot;: 100 x 10^2 ohms).</extracomment>
+        <extracomment>Said of a proposal for a typed text: the text read as a surface-mount resistor's four-digit code ("1002": 100 x 10^2 ohms).</extracomment>
         <translation>leído como código SMD de 4 cifras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>lu en code EIA-96</source>
-        <extracomment>Said of a proposal for a typed text: the text read as an EIA-96 code (&quot;01C&quot;).</extracomment>
+        <extracomment>Said of a proposal for a typed text: the text read as an EIA-96 code ("01C").</extracomment>
         <translation>leído como código EIA-96</translation>
     </message>
     <message>
-        <location filename="../calculator/result_text.cpp" line="+14"/>
+        <location line="+3" />
+        <source>lu avec séparateur décimal</source>
+        <extracomment>Said of a typed number with one separator before three digits ("4.700"), and of the proposal so read: its separator taken as the decimal sign (4.7).</extracomment>
+        <translation>leído con separador decimal</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>lu avec séparateur de milliers</source>
+        <extracomment>Said of a typed number with one separator before three digits ("4.700"), and of the proposal so read: its separator taken as the separator of thousands (4700).</extracomment>
+        <translation>leído con separador de miles</translation>
+    </message>
+    <message>
+        <location filename="../calculator/result_text.cpp" line="+14" />
         <source>%1 : %2 à %3</source>
-        <extracomment>Under the result: what the tolerance allows; %1 the tolerance (&quot;±1 %&quot;), %2 and %3 the lowest and highest values with their unit (&quot;4.653 kOhms&quot;).</extracomment>
+        <extracomment>Under the result: what the tolerance allows; %1 the tolerance ("±1 %"), %2 and %3 the lowest and highest values with their unit ("4.653 kOhms").</extracomment>
         <translation>%1: %2 a %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 : %2 à %3 — %4</source>
-        <extracomment>Under the result, for a six-band resistor: %1 the tolerance (&quot;±1 %&quot;), %2 and %3 the lowest and highest values with their unit, %4 the temperature coefficient (&quot;50 ppm/K&quot;).</extracomment>
+        <extracomment>Under the result, for a six-band resistor: %1 the tolerance ("±1 %"), %2 and %3 the lowest and highest values with their unit, %4 the temperature coefficient ("50 ppm/K").</extracomment>
         <translation>%1: %2 a %3 — %4</translation>
     </message>
     <message>
-        <location filename="../calculator/smd_codes.cpp" line="+20"/>
-        <source>CMS&#xa0;: %1 ou %2 ; EIA-96&#xa0;: %3</source>
-        <extracomment>Under the result: the codes a surface-mount resistor of this value bears. %1 its four-digit code (&quot;4701&quot;), %2 its three-digit code (&quot;472&quot;), %3 its EIA-96 code (&quot;01C&quot;).</extracomment>
+        <location filename="../calculator/smd_codes.cpp" line="+20" />
+        <source>CMS : %1 ou %2 ; EIA-96 : %3</source>
+        <extracomment>Under the result: the codes a surface-mount resistor of this value bears. %1 its four-digit code ("4701"), %2 its three-digit code ("472"), %3 its EIA-96 code ("01C").</extracomment>
         <translation>SMD: %1 o %2; EIA-96: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>CMS&#xa0;: %1 ou %2 ; pas de code EIA-96 (hors E96)</source>
-        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where the value has no EIA-96 code since it is not of the E96 series. %1 its four-digit code (&quot;4701&quot;), %2 its three-digit code (&quot;472&quot;).</extracomment>
+        <location line="+5" />
+        <source>CMS : %1 ou %2 ; pas de code EIA-96 (hors E96)</source>
+        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where the value has no EIA-96 code since it is not of the E96 series. %1 its four-digit code ("4701"), %2 its three-digit code ("472").</extracomment>
         <translation>SMD: %1 o %2; sin código EIA-96 (fuera de E96)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>CMS&#xa0;: %1 ou %2 ; pas de code EIA-96 (hors de sa plage)</source>
-        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where the value is of E96 but beyond the decades EIA-96&apos;s letters mark. %1 its four-digit code (&quot;1006&quot;), %2 its three-digit code (&quot;107&quot;).</extracomment>
+        <location line="+5" />
+        <source>CMS : %1 ou %2 ; pas de code EIA-96 (hors de sa plage)</source>
+        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where the value is of E96 but beyond the decades EIA-96's letters mark. %1 its four-digit code ("1006"), %2 its three-digit code ("107").</extracomment>
         <translation>SMD: %1 o %2; sin código EIA-96 (fuera de rango)</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>CMS&#xa0;: %1 ; EIA-96&#xa0;: %2</source>
-        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where its three significant digits leave no three-digit code. %1 its four-digit code (&quot;4751&quot;), %2 its EIA-96 code (&quot;66B&quot;).</extracomment>
+        <location line="+4" />
+        <source>CMS : %1 ; EIA-96 : %2</source>
+        <extracomment>Under the result: the codes a surface-mount resistor of this value bears, where its three significant digits leave no three-digit code. %1 its four-digit code ("4751"), %2 its EIA-96 code ("66B").</extracomment>
         <translation>SMD: %1; EIA-96: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>CMS&#xa0;: %1 ; pas de code EIA-96 (hors E96)</source>
-        <extracomment>Under the result: the four-digit code alone (%1, &quot;4731&quot;): no three-digit code, and no EIA-96 code since the value is not of the E96 series.</extracomment>
+        <location line="+3" />
+        <source>CMS : %1 ; pas de code EIA-96 (hors E96)</source>
+        <extracomment>Under the result: the four-digit code alone (%1, "4731"): no three-digit code, and no EIA-96 code since the value is not of the E96 series.</extracomment>
         <translation>SMD: %1; sin código EIA-96 (fuera de E96)</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>CMS&#xa0;: %1 ; pas de code EIA-96 (hors de sa plage)</source>
-        <extracomment>Under the result: the four-digit code alone (%1, &quot;1216&quot;): no three-digit code, and the value of E96 beyond the decades EIA-96&apos;s letters mark.</extracomment>
+        <location line="+4" />
+        <source>CMS : %1 ; pas de code EIA-96 (hors de sa plage)</source>
+        <extracomment>Under the result: the four-digit code alone (%1, "1216"): no three-digit code, and the value of E96 beyond the decades EIA-96's letters mark.</extracomment>
         <translation>SMD: %1; sin código EIA-96 (fuera de rango)</translation>
     </message>
     <message>
-        <location filename="../calculator/standard_values.cpp" line="+18"/>
+        <location filename="../calculator/standard_values.cpp" line="+18" />
         <source>Valeur normalisée (%1)</source>
-        <extracomment>The line over the result once three digits are read: they form a value of the preferred series of IEC 60063; %1 the series that hold it (&quot;E24, E96&quot;).</extracomment>
+        <extracomment>The line over the result once three digits are read: they form a value of the preferred series of IEC 60063; %1 the series that hold it ("E24, E96").</extracomment>
         <translation>Valor normalizado (%1)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Valeur hors séries (%1) : %2 ou %3 ?</source>
-        <extracomment>The same line where the digits form no such value; %1 the series the tolerance calls for (&quot;E24, E96&quot;), %2 and %3 the nearest values of them below and above (&quot;470&quot;, &quot;475&quot;).</extracomment>
+        <extracomment>The same line where the digits form no such value; %1 the series the tolerance calls for ("E24, E96"), %2 and %3 the nearest values of them below and above ("470", "475").</extracomment>
         <translation>Valor fuera de serie (%1): ¿%2 o %3?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1, mais aussi à l&apos;envers&#xa0;: on lit depuis le bout opposé à l&apos;anneau isolé (la tolérance).</source>
-        <extracomment>The line over the result where the resistor read from its other end is as likely a standard value (offered beside it as a link): how to tell the ends apart. %1 the line&apos;s words that the value is standard (&quot;Valeur normalisée (E24, E96)&quot;).</extracomment>
-        <translation>%1, pero también al revés: se lee desde el extremo opuesto a la banda aislada (la tolerancia).</translation>
+        <location line="+6" />
+        <source>%1, mais aussi à l'envers : on lit depuis le bout opposé à l'anneau isolé (la tolérance).</source>
+        <extracomment>The line over the result where the resistor read from its other end is as likely a standard value (offered beside it as a link): how to tell the ends apart. %1 the line's words that the value is standard ("Valeur normalisée (E24, E96)").</extracomment>
+        <translation>%1, y también al revés: empiece por el extremo opuesto a la banda de tolerancia, la que está separada.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1, mais aussi à l&apos;envers&#xa0;: on lit depuis le bout opposé à l&apos;anneau isolé (la tolérance) et au plus large (le coefficient).</source>
-        <extracomment>The same for a six-band resistor, whose coefficient band is often the widest. %1 the line&apos;s words that the value is standard (&quot;Valeur normalisée (E24, E96)&quot;).</extracomment>
-        <translation>%1, pero también al revés: se lee desde el extremo opuesto a la banda aislada (la tolerancia) y a la más ancha (el coeficiente).</translation>
+        <location line="+6" />
+        <source>%1, mais aussi à l'envers : on lit depuis le bout opposé à l'anneau isolé (la tolérance) et au plus large (le coefficient).</source>
+        <extracomment>The same for a six-band resistor, whose coefficient band is often the widest. %1 the line's words that the value is standard ("Valeur normalisée (E24, E96)").</extracomment>
+        <translation>%1, y también al revés: empiece por el extremo opuesto a la banda de tolerancia, la que está separada, y a la más ancha, la del coeficiente.</translation>
     </message>
     <message>
-        <location filename="../calculator/tables.h" line="+41"/>
+        <location filename="../calculator/tables.h" line="+41" />
         <source>Noir</source>
-        <extracomment>A colour of the code: under its swatch in the palette, and in screen readers&apos; names of bands and swatches (&quot;Anneau 1 : Noir, 0&quot;).</extracomment>
+        <extracomment>A colour of the code: under its swatch in the palette, and in screen readers' names of bands and swatches ("Anneau 1 : Noir, 0").</extracomment>
         <translation>Negro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>noir</source>
-        <extracomment>A colour of the code inside a sentence, for a band (&quot;1er anneau noir, pas marron&quot;).</extracomment>
+        <extracomment>A colour of the code inside a sentence, for a band ("1er anneau noir, pas marron").</extracomment>
         <translation>negro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Marron</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Marrón</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>marron</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>marrón</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Rouge</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Rojo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>rouge</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>rojo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Orange</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Naranja</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>orange</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>naranja</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Jaune</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Amarillo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>jaune</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>amarillo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Vert</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>vert</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>verde</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Bleu</source>
         <extracomment>A colour of the code (dark blue): under its swatch, in names of bands and swatches.</extracomment>
         <translation>Azul</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>bleu</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>azul</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Violet</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Violeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>violet</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>violeta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Gris</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Gris</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>gris</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>gris</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Blanc</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
         <translation>Blanco</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>blanc</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>blanco</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>Argent</source>
-        <extracomment>A band&apos;s colour (the metal): under its swatch in the tolerance reminder, in names.</extracomment>
+        <extracomment>A band's colour (the metal): under its swatch in the tolerance reminder, in names.</extracomment>
         <translation>Plata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>argent</source>
-        <extracomment>The metal as a band&apos;s colour inside a sentence.</extracomment>
+        <extracomment>The metal as a band's colour inside a sentence.</extracomment>
         <translation>plata</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Or</source>
-        <extracomment>A band&apos;s colour (the metal): under its swatch in the tolerance reminder, in names.</extracomment>
+        <extracomment>A band's colour (the metal): under its swatch in the tolerance reminder, in names.</extracomment>
         <translation>Oro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>or</source>
-        <extracomment>The metal as a band&apos;s colour inside a sentence.</extracomment>
+        <extracomment>The metal as a band's colour inside a sentence.</extracomment>
         <translation>oro</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Rose</source>
-        <extracomment>A band&apos;s colour, in the names of the multiplier options and bands.</extracomment>
+        <extracomment>A band's colour, in the names of the multiplier options and bands.</extracomment>
         <translation>Rosa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>rose</source>
         <extracomment>The colour of a band inside a sentence.</extracomment>
         <translation>rosa</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+22" />
         <source>X</source>
         <extracomment>Over the multiplier band before a multiplier is chosen: the factor, still unknown.</extracomment>
         <translation>X</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>X %1</source>
-        <extracomment>Over the multiplier band once a multiplier is chosen; %1 the factor (&quot;10&quot;, &quot;1000&quot;, &quot;10k&quot;).</extracomment>
+        <extracomment>Over the multiplier band once a multiplier is chosen; %1 the factor ("10", "1000", "10k").</extracomment>
         <translation>X %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>X %1 Ohms</source>
-        <extracomment>A multiplier option&apos;s caption; %1 a number of ohms (0.1, 1, 10).</extracomment>
-        <translation>X %1 Ohms</translation>
+        <extracomment>A multiplier option's caption; %1 a number of ohms (0.1, 1, 10).</extracomment>
+        <translation>X %1 Ω</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>X %1KOhms</source>
-        <extracomment>A multiplier option&apos;s caption as the classic program wrote it, no space before KOhms; %1 a number (1).</extracomment>
-        <translation>X %1 kOhms</translation>
+        <extracomment>A multiplier option's caption as the classic program wrote it, no space before KOhms; %1 a number (1).</extracomment>
+        <translation>X %1 kΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>X %1 KOhms</source>
-        <extracomment>A multiplier option&apos;s caption; %1 a number of kilo-ohms (10, 100).</extracomment>
-        <translation>X %1 kOhms</translation>
+        <extracomment>A multiplier option's caption; %1 a number of kilo-ohms (10, 100).</extracomment>
+        <translation>X %1 kΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>X %1 MOhms</source>
-        <extracomment>A multiplier option&apos;s caption; %1 a number of mega-ohms (1, 10, 100).</extracomment>
-        <translation>X %1 MOhms</translation>
+        <extracomment>A multiplier option's caption; %1 a number of mega-ohms (1, 10, 100).</extracomment>
+        <translation>X %1 MΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>X %1 GOhms</source>
-        <extracomment>A multiplier option&apos;s caption; %1 a number of giga-ohms (1, 10, 100).</extracomment>
-        <translation>X %1 GOhms</translation>
+        <extracomment>A multiplier option's caption; %1 a number of giga-ohms (1, 10, 100).</extracomment>
+        <translation>X %1 GΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 Ohms</source>
-        <extracomment>The result in ohms; %1 the number (&quot;470.00&quot;).</extracomment>
-        <translation>%1 Ohms</translation>
+        <extracomment>The result in ohms; %1 the number ("470.00").</extracomment>
+        <translation>%1 Ω</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 kOhms</source>
-        <extracomment>The result in kilo-ohms, as the classic program wrote it for the factor 10, small k; %1 the number (&quot;4.70&quot;).</extracomment>
-        <translation>%1 kOhms</translation>
+        <extracomment>The result in kilo-ohms, as the classic program wrote it for the factor 10, small k; %1 the number ("4.70").</extracomment>
+        <translation>%1 kΩ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 KOhms</source>
-        <extracomment>The result in kilo-ohms, as the classic program wrote it for the factors 100 and 1000, capital K; %1 the number (&quot;47.00&quot;).</extracomment>
-        <translation>%1 kOhms</translation>
+        <extracomment>The result in kilo-ohms, as the classic program wrote it for the factors 100 and 1000, capital K; %1 the number ("47.00").</extracomment>
+        <translation>%1 kΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 MOhms</source>
-        <extracomment>The result in mega-ohms; %1 the number (&quot;4.70&quot;).</extracomment>
-        <translation>%1 MOhms</translation>
+        <extracomment>The result in mega-ohms; %1 the number ("4.70").</extracomment>
+        <translation>%1 MΩ</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>%1 GOhms</source>
         <extracomment>The result in giga-ohms; %1 the number.</extracomment>
-        <translation>%1 GOhms</translation>
+        <translation>%1 GΩ</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+23" />
         <source>Ohms</source>
-        <extracomment>The classic program&apos;s first multiplier option: the value in ohms as it is.</extracomment>
-        <translation>Ohms</translation>
+        <extracomment>The classic program's first multiplier option: the value in ohms as it is.</extracomment>
+        <translation>Ohmios</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+55" />
         <source>%1%</source>
-        <extracomment>A tolerance as the reminder and the label over the tolerance band write it; %1 the percentage (&quot;0.25&quot;).</extracomment>
+        <extracomment>A tolerance as the reminder and the label over the tolerance band write it; %1 the percentage ("0.25").</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>±%1&#xa0;%</source>
-        <extracomment>A tolerance in a reading, with its sign: the choices of the tolerance band, the range under the result, a copied reading; %1 the percentage (&quot;0.25&quot;).</extracomment>
-        <translation>±%1&#xa0;%</translation>
+        <location line="+3" />
+        <source>±%1 %</source>
+        <extracomment>A tolerance in a reading, with its sign: the choices of the tolerance band, the range under the result, a copied reading; %1 the percentage ("0.25").</extracomment>
+        <translation>±%1 %</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+42" />
         <source>%1 ppm</source>
-        <extracomment>A temperature coefficient as the legend on the sixth band and the label over it write it; %1 the number of parts per million and kelvin (&quot;50&quot;).</extracomment>
+        <extracomment>A temperature coefficient as the legend on the sixth band and the label over it write it; %1 the number of parts per million and kelvin ("50").</extracomment>
         <translation>%1 ppm</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1&#xa0;ppm/K</source>
-        <extracomment>A temperature coefficient in a reading, with its unit: the choices of the sixth band, the range under the result, a copied reading; %1 the number (&quot;50&quot;).</extracomment>
-        <translation>%1&#xa0;ppm/K</translation>
+        <location line="+3" />
+        <source>%1 ppm/K</source>
+        <extracomment>A temperature coefficient in a reading, with its unit: the choices of the sixth band, the range under the result, a copied reading; %1 the number ("50").</extracomment>
+        <translation>%1 ppm/K</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+27" />
         <source>T°</source>
         <extracomment>Over the sixth band while it has no coefficient: the temperature, of a five-band resistor.</extracomment>
         <translation>T°</translation>
     </message>
     <message>
-        <location filename="../calculator/value_parser.cpp" line="+23"/>
+        <location filename="../calculator/value_parser.cpp" line="+23" />
         <source>Tapez une valeur, par exemple %1 ou %2.</source>
-        <extracomment>The value field&apos;s message when nothing was typed: %1 and %2 two ways to write a value (&quot;4k7&quot;, &quot;4,7 kΩ&quot; or &quot;4.7 kΩ&quot;, as the language writes a decimal).</extracomment>
+        <extracomment>The value field's message when nothing was typed: %1 and %2 two ways to write a value ("4k7", "4,7 kΩ" or "4.7 kΩ", as the language writes a decimal).</extracomment>
         <translation>Escriba un valor, por ejemplo %1 o %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>« %1 » : valeur illisible (exemples : %2, %3, %4).</source>
-        <extracomment>The value field&apos;s message for a text that reads as no value: %1 what was typed; %2, %3 and %4 three ways to write a value (&quot;4k7&quot;, &quot;470R&quot;, &quot;4,7 kΩ&quot;).</extracomment>
+        <extracomment>The value field's message for a text that reads as no value: %1 what was typed; %2, %3 and %4 three ways to write a value ("4k7", "470R", "4,7 kΩ").</extracomment>
         <translation>«%1»: valor ilegible (ejemplos: %2, %3, %4).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>« %1 » : valeur négative.</source>
-        <extracomment>The value field&apos;s message: %1 what was typed, a negative value.</extracomment>
+        <extracomment>The value field's message: %1 what was typed, a negative value.</extracomment>
         <translation>«%1»: valor negativo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>« %1 » : valeur nulle.</source>
-        <extracomment>The value field&apos;s message: %1 what was typed, a value of zero.</extracomment>
+        <extracomment>The value field's message: %1 what was typed, a value of zero.</extracomment>
         <translation>«%1»: valor nulo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>« %1 » : hors de la plage %2 à %3.</source>
-        <extracomment>The value field&apos;s message for a value no resistor of this kind has: %1 what was typed, %2 and %3 the lowest and highest values with their unit (&quot;0,1 Ω&quot;, &quot;999 MΩ&quot;).</extracomment>
+        <extracomment>The value field's message for a value no resistor of this kind has: %1 what was typed, %2 and %3 the lowest and highest values with their unit ("0,1 Ω", "999 MΩ").</extracomment>
         <translation>«%1»: fuera del rango de %2 a %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>« %1 » : aucune couleur ne marque ±%2&#xa0;%.</source>
-        <extracomment>The value field&apos;s message: %1 what was typed, %2 the tolerance typed, a percentage no band colour marks (&quot;3&quot;).</extracomment>
-        <translation>«%1»: ningún color marca ±%2&#xa0;%.</translation>
+        <location line="+3" />
+        <source>« %1 » : aucune couleur ne marque ±%2 %.</source>
+        <extracomment>The value field's message: %1 what was typed, %2 the tolerance typed, a percentage no band colour marks ("3").</extracomment>
+        <translation>«%1»: ningún color marca ±%2 %.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>« %1 » : aucune couleur ne marque %2&#xa0;ppm/K.</source>
-        <extracomment>The value field&apos;s message: %1 what was typed, %2 the temperature coefficient typed, in ppm/K, that no band colour marks (&quot;30&quot;).</extracomment>
-        <translation>«%1»: ningún color marca %2&#xa0;ppm/K.</translation>
+        <location line="+4" />
+        <source>« %1 » : aucune couleur ne marque %2 ppm/K.</source>
+        <extracomment>The value field's message: %1 what was typed, %2 the temperature coefficient typed, in ppm/K, that no band colour marks ("30").</extracomment>
+        <translation>«%1»: ningún color marca %2 ppm/K.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>« %1 » : deux unités, une seule suffit.</source>
-        <extracomment>The value field&apos;s message: %1 what was typed, with two units (&quot;4k7 kΩ&quot;).</extracomment>
+        <extracomment>The value field's message: %1 what was typed, with two units ("4k7 kΩ").</extracomment>
         <translation>«%1»: dos unidades, basta con una.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>« %1 » : écrivez M pour méga.</source>
-        <extracomment>The value field&apos;s message for a small m, which means milli: %1 what was typed (&quot;4m7&quot;).</extracomment>
+        <extracomment>The value field's message for a small m, which means milli: %1 what was typed ("4m7").</extracomment>
         <translation>«%1»: escriba M para mega.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>« %1 » arrondi à %2.</source>
-        <extracomment>The value field&apos;s note once a value typed with more than three significant digits is applied: %1 what was typed, %2 the value taken, with its unit (&quot;4.70 kOhms&quot;).</extracomment>
+        <extracomment>The value field's note once a value typed with more than three significant digits is applied: %1 what was typed, %2 the value taken, with its unit ("4.70 kOhms").</extracomment>
         <translation>«%1» redondeado a %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>« %1 » %2.</source>
-        <extracomment>The value field&apos;s note once a code typed is applied: %1 what was typed, %2 how it was read (&quot;lu en code EIA-96&quot;).</extracomment>
+        <extracomment>The value field's note once a code typed is applied: %1 what was typed, %2 how it was read ("lu en code EIA-96").</extracomment>
         <translation>«%1» %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>« %1 » %2 ; l&apos;autre lecture est proposée.</source>
-        <extracomment>The value field&apos;s note once a text that reads more than one way is applied: %1 what was typed, %2 how it was read (&quot;lu comme valeur&quot;); the other reading is offered on a button.</extracomment>
+        <location line="+3" />
+        <source>« %1 » %2 ; l'autre lecture est proposée.</source>
+        <extracomment>The value field's note once a text that reads more than one way is applied: %1 what was typed, %2 how it was read ("lu comme valeur"); the other reading is offered on a button.</extracomment>
         <translation>«%1» %2; se propone la otra lectura.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>« %1 » lu en code EIA-96, H valant %2 (CEI %3) ; certains fabricants lui donnent %4.</source>
-        <extracomment>The value field&apos;s note once an EIA-96 code with the letter H is applied: %1 what was typed, %2 the factor H stands for in the standard (&quot;×10&quot;), %3 the standard&apos;s number (&quot;60062&quot;: IEC 60062), %4 the factor some makers give it (&quot;×10⁷&quot;).</extracomment>
-        <translation>«%1» leído como código EIA-96, H vale %2 (CEI %3); algunos fabricantes le dan %4.</translation>
+        <location line="+6" />
+        <source>« %1 » %2, arrondi à %3 ; l'autre lecture est proposée.</source>
+        <extracomment>The value field's note once a number with one separator before three digits and more than three significant digits is applied ("9,934k"): %1 what was typed, %2 how its separator was read ("lu avec séparateur décimal"), %3 the value taken, with its unit ("9.93 kOhms"); the other reading is offered on a button.</extracomment>
+        <translation>«%1» %2, redondeado a %3; se propone la otra lectura.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>« %1 » : %2 n&apos;est pas un rang EIA-96 (de %3 à %4).</source>
-        <extracomment>The value field&apos;s message for an EIA-96 code with no such place in the E96 series: %1 what was typed, %2 its two digits (&quot;97&quot;), %3 and %4 the first and last places (&quot;01&quot;, &quot;96&quot;).</extracomment>
+        <location line="+4" />
+        <source>« %1 » lu en code EIA-96, H valant %2 (CEI %3) ; certains fabricants lui donnent %4.</source>
+        <extracomment>The value field's note once an EIA-96 code with the letter H is applied: %1 what was typed, %2 the factor H stands for in the standard ("×10"), %3 the standard's number ("60062": IEC 60062), %4 the factor some makers give it ("×10⁷").</extracomment>
+        <translation>«%1» leído como código EIA-96, H vale %2 (CEI %3); algunos fabricantes le asignan %4.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>« %1 » : %2 n'est pas un rang EIA-96 (de %3 à %4).</source>
+        <extracomment>The value field's message for an EIA-96 code with no such place in the E96 series: %1 what was typed, %2 its two digits ("97"), %3 and %4 the first and last places ("01", "96").</extracomment>
         <translation>«%1»: %2 no es un índice EIA-96 (de %3 a %4).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>« %1 » : caractère « %2 » illisible.</source>
-        <extracomment>The value field&apos;s message for a character no value holds: %1 what was typed, %2 the character (&quot;#&quot;).</extracomment>
+        <extracomment>The value field's message for a character no value holds: %1 what was typed, %2 the character ("#").</extracomment>
         <translation>«%1»: carácter «%2» ilegible.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3" />
         <source>« %1 » : exposant « %2 » illisible ; écrivez la valeur avec k ou M.</source>
-        <extracomment>The value field&apos;s message for a superscript or subscript: %1 what was typed, %2 the superscript (&quot;³&quot;).</extracomment>
+        <extracomment>The value field's message for a superscript: %1 what was typed, %2 the superscript ("³").</extracomment>
         <translation>«%1»: exponente «%2» ilegible; escriba el valor con k o M.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3" />
+        <source>« %1 » : indice « %2 » illisible ; écrivez la valeur en chiffres ordinaires.</source>
+        <extracomment>The value field's message for a subscript: %1 what was typed, %2 the subscript ("₂").</extracomment>
+        <translation>«%1»: subíndice «%2» ilegible; escriba el valor con cifras normales.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : chiffre cerclé « %2 » illisible ; écrivez la valeur en chiffres ordinaires.</source>
+        <extracomment>The value field's message for a digit in a circle or in brackets: %1 what was typed, %2 that digit ("①").</extracomment>
+        <translation>«%1»: cifra en círculo «%2» ilegible; escriba el valor con cifras normales.</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>« %1 » : la virgule sépare les milliers (%2), le point les décimales (%3).</source>
-        <extracomment>The value field&apos;s message in a language whose comma parts thousands, for a comma anywhere else: %1 what was typed, %2 a number so written (&quot;4,700&quot;), %3 a decimal (&quot;4.7&quot;).</extracomment>
+        <extracomment>The value field's message where the region's comma parts thousands, for a comma that parts no real group ("0,470", "4,7"): %1 what was typed, %2 a number so written ("4,700"), %3 a decimal ("4.7").</extracomment>
         <translation>«%1»: la coma separa los miles (%2), el punto los decimales (%3).</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>« %1 » : octet %2 illisible (ce n&apos;est pas de l&apos;UTF-8).</source>
-        <extracomment>The value field&apos;s message for bytes that are no UTF-8 text: %1 what was typed, %2 the first such byte (&quot;0xFF&quot;).</extracomment>
+        <location line="+4" />
+        <source>« %1 » : octet %2 illisible (ce n'est pas de l'UTF-8).</source>
+        <extracomment>The value field's message for bytes that are no UTF-8 text: %1 what was typed, %2 the first such byte ("0xFF").</extracomment>
         <translation>«%1»: byte %2 ilegible (no es UTF-8).</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="+35"/>
+        <location filename="../window/layout.cpp" line="+35" />
         <source>Anneau 1</source>
         <extracomment>The button under the first band, which the next colour paints; also what screen readers call that band.</extracomment>
         <translation>Banda 1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Anneau 2</source>
         <extracomment>The button under the second band; also what screen readers call that band.</extracomment>
         <translation>Banda 2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Anneau 3</source>
         <extracomment>The button under the third band; also what screen readers call that band.</extracomment>
         <translation>Banda 3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Multiplicateur</source>
-        <extracomment>The button under the fourth band, which opens the multiplier options; also what screen readers call that band and the options&apos; panel.</extracomment>
+        <extracomment>The button under the fourth band, which opens the multiplier options; also what screen readers call that band and the options' panel.</extracomment>
         <translation>Multiplicador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Couleurs</source>
         <extracomment>The title over the palette of the ten code colours; also what screen readers call it.</extracomment>
         <translation>Colores</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>%1 : %2</source>
         <comment>swatch</comment>
-        <extracomment>What screen readers call a colour swatch: %1 the colour (&quot;Jaune&quot;), %2 what it stands for there (&quot;4&quot;, &quot;250 ppm&quot;, &quot;5%&quot;).</extracomment>
+        <extracomment>What screen readers call a colour swatch: %1 the colour ("Jaune"), %2 what it stands for there ("4", "250 ppm", "5%").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Chiffre %3 : %1</source>
-        <extracomment>What screen readers call a digit button of the palette: %3 the digit (&quot;4&quot;), %1 its colour (&quot;Jaune&quot;).</extracomment>
+        <extracomment>What screen readers call a digit button of the palette: %3 the digit ("4"), %1 its colour ("Jaune").</extracomment>
         <translation>Cifra %3: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%3 : %1, %2</source>
-        <extracomment>What screen readers call a multiplier option: %3 its caption (&quot;X 1 MOhms&quot;), %1 the colour of its band (&quot;Jaune&quot;), %2 its factor (&quot;X 10k&quot;).</extracomment>
+        <extracomment>What screen readers call a multiplier option: %3 its caption ("X 1 MOhms"), %1 the colour of its band ("Jaune"), %2 its factor ("X 10k").</extracomment>
         <translation>%3: %1, %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1, %3</source>
-        <extracomment>What screen readers call a choice of band 5 or 6: %1 the colour (&quot;Bleu&quot;), %3 what it marks (&quot;±0.25 %&quot;, &quot;50 ppm/K&quot;).</extracomment>
+        <extracomment>What screen readers call a choice of band 5 or 6: %1 the colour ("Bleu"), %3 what it marks ("±0.25 %", "50 ppm/K").</extracomment>
         <translation>%1, %3</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Aucun</source>
         <extracomment>The first choice of band 6: no temperature coefficient, a five-band resistor.</extracomment>
         <translation>Ninguno</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Aucun coefficient : cinq anneaux</source>
         <extracomment>What screen readers call that choice.</extracomment>
         <translation>Sin coeficiente: cinco bandas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Un clic choisit cette tolérance.</source>
-        <extracomment>Tooltip and screen readers&apos; description of a swatch of the tolerance reminder.</extracomment>
-        <translation>Un clic elige esta tolerancia.</translation>
+        <extracomment>Tooltip and screen readers' description of a swatch of the tolerance reminder.</extracomment>
+        <translation>Haga clic para elegir esta tolerancia.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Tolérance</source>
         <extracomment>What screen readers call band 5, the tolerance band.</extracomment>
         <translation>Tolerancia</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Coefficient de température</source>
         <extracomment>What screen readers call band 6, the temperature coefficient band.</extracomment>
         <translation>Coeficiente de temperatura</translation>
     </message>
     <message>
-        <location line="+143"/>
-        <source>Puis une couleur (0 à 9) ; pour corriger l&apos;anneau, de même.</source>
-        <extracomment>Tooltip and screen readers&apos; description of the buttons &quot;Anneau 1&quot; to &quot;Anneau 3&quot;.</extracomment>
-        <translation>Luego un color (0 a 9); la banda se corrige igual.</translation>
+        <location line="+145" />
+        <source>Puis une couleur (0 à 9) ; pour corriger l'anneau, de même.</source>
+        <extracomment>Tooltip and screen readers' description of the buttons "Anneau 1" to "Anneau 3".</extracomment>
+        <translation>Luego un color (0 a 9); para corregir la banda, lo mismo.</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>Cliquez sur le bouton &quot;Anneau1&quot; puis sur le bouton
-correspondant à la couleur &quot;0&quot;, &quot;1&quot;, &quot;2&quot;...
-Faites la même chose avec &quot;Anneau2&quot; et &quot;Anneau3&quot;
-Enfin, cliquez sur le bouton &quot;Multiplicateur&quot; et 
+        <location line="+76" />
+        <source>Cliquez sur le bouton "Anneau1" puis sur le bouton
+correspondant à la couleur "0", "1", "2"...
+Faites la même chose avec "Anneau2" et "Anneau3"
+Enfin, cliquez sur le bouton "Multiplicateur" et 
 choisissez
 le facteur de multiplication.
 
 Un anneau se corrige de la même façon.
-Les anneaux 5 et 6 : cliquez sur l&apos;anneau
+Les anneaux 5 et 6 : cliquez sur l'anneau
 pour choisir sa couleur.</source>
-        <extracomment>The instructions in the box at the bottom left, line by line as the window shows them: keep each line about as long.</extracomment>
-        <translation>Pulse el botón &quot;Banda 1&quot; y luego el botón
-del color &quot;0&quot;, &quot;1&quot;, &quot;2&quot;...
-Haga lo mismo con &quot;Banda 2&quot; y &quot;Banda 3&quot;
-Por último, pulse el botón &quot;Multiplicador&quot; y
-elija
-el factor de multiplicación.
+        <extracomment>The instructions in the box at the bottom left, line by line as the window shows them, centred. The first six lines show without scrolling (the box holds six): break them where your language reads best, each line within the box's width; the rest, after a blank line, is read by scrolling.</extracomment>
+        <translation>Pulse el botón «Banda 1»
+y luego el botón de su color:
+«0», «1», «2»...
+Haga lo mismo con «Banda 2» y «Banda 3».
+Por último, pulse el botón «Multiplicador»
+y elija el factor de multiplicación.
 
 Una banda se corrige de la misma forma.
 Bandas 5 y 6: pulse en la banda
 para elegir su color.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+15" />
         <source>Aide-mémoire Tintavel à 1% à 5 ou 6 bandes</source>
-        <extracomment>The window&apos;s heading, over the palette.</extracomment>
+        <extracomment>The window's heading, over the palette.</extracomment>
         <translation>Guía Tintavel para resistencias al 1% de 5 o 6 bandas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+12" />
         <source>Résultat</source>
         <extracomment>What screen readers call the result while none is shown.</extracomment>
         <translation>Resultado</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+26" />
         <source>Espace ou un clic : lire la résistance ainsi.</source>
-        <extracomment>Tooltip and screen readers&apos; description of a proposal&apos;s button.</extracomment>
+        <extracomment>Tooltip and screen readers' description of a proposal's button.</extracomment>
         <translation>Espacio o un clic: leer la resistencia así.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Cadre du résultat</source>
         <extracomment>What screen readers call the frame around the result.</extracomment>
         <translation>Marco del resultado</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Mode d&apos;emploi</source>
-        <extracomment>What screen readers call the instructions&apos; box.</extracomment>
+        <location line="+9" />
+        <source>Mode d'emploi</source>
+        <extracomment>What screen readers call the instructions' box.</extracomment>
         <translation>Instrucciones</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Au clavier : Tab va d&apos;un bouton à l&apos;autre, Espace appuie sur un anneau, puis les touches 0 à 9 donnent sa couleur à l&apos;anneau choisi ; un anneau déjà choisi se corrige de même. Les anneaux 5 et 6 ouvrent leurs couleurs par un clic ou avec Espace, Échap les referme. Ctrl+C copie la lecture. Ctrl+N recommence.</source>
-        <extracomment>What screen readers add about the instructions&apos; box: the keys.</extracomment>
-        <translation>Con el teclado: Tab pasa de un botón a otro, Espacio pulsa una banda y las teclas 0 a 9 dan su color a la banda elegida; una banda ya elegida se corrige igual. Las bandas 5 y 6 abren sus colores con un clic o con Espacio, Esc los cierra. Ctrl+C copia la lectura. Ctrl+N vuelve a empezar.</translation>
+        <location line="+2" />
+        <source>Au clavier : Tab va d'un bouton à l'autre, Espace appuie sur un anneau, puis les touches 0 à 9 donnent sa couleur à l'anneau choisi ; un anneau déjà choisi se corrige de même. Les anneaux 5 et 6 ouvrent leurs couleurs par un clic ou avec Espace, Échap les referme. Ctrl+C copie la lecture. Ctrl+N recommence.</source>
+        <extracomment>What screen readers add about the instructions' box: the keys.</extracomment>
+        <translation>Con el teclado: Tab pasa de un botón a otro, con Espacio se elige una banda y las teclas 0 a 9 le asignan su color; una banda ya elegida se corrige igual. Las bandas 5 y 6 abren sus colores con un clic o con Espacio; Esc los cierra. Ctrl+C copia la lectura. Ctrl+N vuelve a empezar.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+14" />
         <source>RAZ</source>
         <extracomment>The button that starts afresh (remise à zéro): a short word, in large letters on a small square button.</extracomment>
-        <translation>Cero</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14" />
         <source>ex. %1, %2</source>
-        <extracomment>The hint in the value field while it is empty: %1 and %2 two ways to write a value (&quot;4k7&quot;, &quot;470R&quot;).</extracomment>
-        <translation>p.&#xa0;ej. %1, %2</translation>
+        <extracomment>The hint in the value field while it is empty: %1 and %2 two ways to write a value ("4k7", "470R").</extracomment>
+        <translation>p. ej. %1, %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Valeur</source>
         <extracomment>What screen readers call the value field.</extracomment>
         <translation>Valor</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+20" />
         <source>Aide-mémoire</source>
-        <extracomment>What screen readers call the window&apos;s background.</extracomment>
+        <extracomment>What screen readers call the window's background.</extracomment>
         <translation>Guía de lectura</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+25" />
         <source>Espace ou un clic : choisir la couleur de la tolérance.</source>
-        <extracomment>Tooltip and screen readers&apos; description of band 5.</extracomment>
+        <extracomment>Tooltip and screen readers' description of band 5.</extracomment>
         <translation>Espacio o un clic: elegir el color de la tolerancia.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+14" />
         <source>Espace ou un clic : choisir la couleur du coefficient de température.</source>
-        <extracomment>Tooltip and screen readers&apos; description of band 6.</extracomment>
+        <extracomment>Tooltip and screen readers' description of band 6.</extracomment>
         <translation>Espacio o un clic: elegir el color del coeficiente de temperatura.</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+64" />
         <source>Patte droite</source>
-        <extracomment>What screen readers call the resistor&apos;s right lead.</extracomment>
+        <extracomment>What screen readers call the resistor's right lead.</extracomment>
         <translation>Terminal derecho</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Patte gauche</source>
-        <extracomment>What screen readers call the resistor&apos;s left lead.</extracomment>
+        <extracomment>What screen readers call the resistor's left lead.</extracomment>
         <translation>Terminal izquierdo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Résistance</source>
         <extracomment>What screen readers call the drawing of the resistor and its bands.</extracomment>
         <translation>Resistencia</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>Rappel des tolérances</source>
         <extracomment>What screen readers call the tolerance reminder, top right.</extracomment>
         <translation>Recordatorio de tolerancias</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Choix de la tolérance</source>
-        <extracomment>What screen readers call the panel of band 5&apos;s colours.</extracomment>
+        <extracomment>What screen readers call the panel of band 5's colours.</extracomment>
         <translation>Elección de la tolerancia</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Choix du coefficient de température</source>
-        <extracomment>What screen readers call the panel of band 6&apos;s colours.</extracomment>
+        <extracomment>What screen readers call the panel of band 6's colours.</extracomment>
         <translation>Elección del coeficiente de temperatura</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+15" />
         <source>6eme bande = coefficient de température</source>
         <extracomment>Beside the resistor, right of band 6: what that band marks.</extracomment>
-        <translation>Banda 6 = coef. de temperatura</translation>
+        <translation>Banda 6 = coeficiente de temperatura</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Ouvre les couleurs du 4e anneau, le multiplicateur.</source>
-        <extracomment>Tooltip and screen readers&apos; description of the button &quot;Multiplicateur&quot;.</extracomment>
+        <extracomment>Tooltip and screen readers' description of the button "Multiplicateur".</extracomment>
         <translation>Abre los colores de la 4.ª banda, el multiplicador.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+9" />
         <source>Valeur :</source>
         <extracomment>The title over the value field, where a value is typed to get its bands.</extracomment>
         <translation>Valor:</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+66" />
         <source>Rappel Tolérences</source>
-        <extracomment>The title of the tolerance reminder, top right (the classic program&apos;s spelling).</extracomment>
+        <extracomment>The title of the tolerance reminder, top right (the classic program's spelling).</extracomment>
         <translation>Tolerancias</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-148" />
         <source>Couleur du 4e anneau</source>
         <extracomment>The title of the multiplier options.</extracomment>
         <translation>Color de la 4.ª banda</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+187" />
         <source>Couleur du 5e anneau : tolérance</source>
-        <extracomment>The title of band 5&apos;s colours.</extracomment>
+        <extracomment>The title of band 5's colours.</extracomment>
         <translation>Color de la 5.ª banda: tolerancia</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+13" />
         <source>Couleur du 6e anneau : coefficient de température</source>
-        <extracomment>The title of band 6&apos;s colours.</extracomment>
+        <extracomment>The title of band 6's colours.</extracomment>
         <translation>Color de la 6.ª banda: coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+119"/>
-        <source>Tintavel à 1% - par l&apos;équipe Tintavel - https://tintavel.example/</source>
-        <extracomment>The window&apos;s title.</extracomment>
+        <location filename="../window/layout.h" line="+119" />
+        <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
+        <extracomment>The window's title.</extracomment>
         <translation>Tintavel al 1% - por el equipo Tintavel - https://tintavel.example/</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>RAZ : recommencer (%1)</source>
-        <extracomment>What screen readers call the button &quot;RAZ&quot;, which starts afresh: %1 its keys (&quot;Ctrl+N&quot;).</extracomment>
-        <translation>Cero: volver a empezar (%1)</translation>
+        <extracomment>What screen readers call the button "RAZ", which starts afresh: %1 its keys ("Ctrl+N").</extracomment>
+        <translation>Nuevo: volver a empezar (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Recommencer un calcul (%1)</source>
-        <extracomment>The tooltip of the button &quot;RAZ&quot;: %1 its keys (&quot;Ctrl+N&quot;).</extracomment>
+        <extracomment>The tooltip of the button "RAZ": %1 its keys ("Ctrl+N").</extracomment>
         <translation>Empezar una nueva lectura (%1)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>%1 : %2, %3</source>
-        <extracomment>What screen readers call a painted band: %1 the band&apos;s name (&quot;Anneau 1&quot;, &quot;Tolérance&quot;), %2 its colour (&quot;Jaune&quot;), %3 what the colour means there (&quot;4&quot;, &quot;X 100&quot;, &quot;±1 %&quot;).</extracomment>
+        <extracomment>What screen readers call a painted band: %1 the band's name ("Anneau 1", "Tolérance"), %2 its colour ("Jaune"), %3 what the colour means there ("4", "X 100", "±1 %").</extracomment>
         <translation>%1: %2, %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 : %2</source>
         <comment>band</comment>
-        <extracomment>What screen readers call a painted band that means nothing yet: %1 the band&apos;s name (&quot;Anneau 1&quot;), %2 its colour (&quot;Jaune&quot;).</extracomment>
+        <extracomment>What screen readers call a painted band that means nothing yet: %1 the band's name ("Anneau 1"), %2 its colour ("Jaune").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Résultat : %1</source>
-        <extracomment>What screen readers call the result once shown: %1 the value with its unit (&quot;4.70 kOhms&quot;).</extracomment>
+        <extracomment>What screen readers call the result once shown: %1 the value with its unit ("4.70 kOhms").</extracomment>
         <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <location filename="../window/accessibility.cpp" line="+69" />
+        <source>ohms</source>
+        <extracomment>How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name, as said after a number.</extracomment>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>kilohms</source>
+        <extracomment>How screen readers are to say kΩ after a number ("4,7 kΩ").</extracomment>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>mégohms</source>
+        <extracomment>How screen readers are to say MΩ after a number ("4,7 MΩ").</extracomment>
+        <translation>megaohmios</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>gigohms</source>
+        <extracomment>How screen readers are to say GΩ after a number ("1 GΩ").</extracomment>
+        <translation>gigaohmios</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,10 @@ QString accessibleName(const ControlRow& row);
 // (the factor stands in for the digit over the multiplier band).
 QString paintedBandName(const QString& band, Marked colour, const QString& digit);
 
+// A text as a screen reader is to say it: the sign Ω, which speech reads as the Greek
+// letter, as the word for the unit ("4,7 kΩ": "4,7 kilohms").
+QString spoken(const QString& text);
+
 // The result label once it shows something: "Résultat : 4.70 kOhms".
 QString shownResultName(const QString& shown);
 

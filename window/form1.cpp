@@ -252,7 +252,7 @@ void TForm1::perform(const std::function<void()>& operation)
         return;
     const QString changes = changesToAnnounce(before, readingNow());
     if (!changes.isEmpty())
-        announcer_->announce(changes);
+        announcer_->announce(spoken(changes));
 }
 
 // The reading as a screen reader would be told it, element by element: each band by its
@@ -309,14 +309,18 @@ void TForm1::setCaption(Caption caption, const Text& text)
 {
     QLabel* target = controls_.caption(caption);
     target->setText(shown(text));
+    // Screen readers say the units in words.
+    const QString said = spoken(target->text());
+    if (said != target->text() || !target->accessibleName().isEmpty())
+        target->setAccessibleName(said == target->text() ? QString() : said);
     for (std::size_t band = 0; band < BandCount; ++band)
         if (controls_.bandLabels.at(band) == caption)
             describeBand(static_cast<Band>(band));
     if (caption == Caption::ValueMessage)
-        controls_.valueField->setAccessibleDescription(target->text());
+        controls_.valueField->setAccessibleDescription(said);
     // The markings are heard with the result.
     if (caption == Caption::Markings)
-        controls_.caption(Caption::Result)->setAccessibleDescription(target->text());
+        controls_.caption(Caption::Result)->setAccessibleDescription(said);
     if (caption == Caption::Result)
         target->setAccessibleName(target->text().isEmpty() ? controls_.resultName
                                                            : shownResultName(target->text()));
@@ -378,7 +382,7 @@ void TForm1::showProposals(const std::vector<ProposalView>& proposals)
         QAbstractButton* button = controls_.proposals.at(place);
         const bool offered = place < proposals.size();
         button->setText(offered ? shown(proposals[place].text) : QString());
-        button->setAccessibleName(offered ? shown(proposals[place].name) : QString());
+        button->setAccessibleName(offered ? spoken(shown(proposals[place].name)) : QString());
     }
     placeProposals();
 }

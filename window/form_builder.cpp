@@ -84,6 +84,22 @@ void widenAboutCentre(QWidget* widget, int room)
     widget->setGeometry(place);
 }
 
+// A button whose word is wider than its face takes a smaller font of the same family, so
+// that the word stays whole and clear of its edges.
+void shrinkToFit(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button)
+        return;
+    constexpr int Edges = 2 * 4;
+    constexpr int SmallestPixels = 9;
+    QFont font = button->font();
+    while (QFontMetrics(font).boundingRect(button->text()).width() + Edges > button->width() &&
+           font.pixelSize() > SmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
+}
+
 QWidget* createControl(const ControlRow& row, QWidget* parent)
 {
     const QString text = shown(Text(row.text));
@@ -181,6 +197,8 @@ public:
             widget->setGeometry(row.x, row.y, row.width, row.height);
             if (hasOwnFont(row) && row.kind != Kind::Memo)
                 widget->setFont(fontFor(row.font));
+            if (row.shrinkToFit && row.kind != Kind::Label)
+                shrinkToFit(widget);
             if (row.autoSize)
                 widget->adjustSize();
             if (row.room > row.width)

@@ -171,13 +171,15 @@ constexpr ControlRow toleranceSwatch(std::string_view name, int x, int y, std::s
 }
 
 // The name under a swatch of the palette, centred under it: a longer name may take the
-// swatches' pitch, less a gap to the next.
+// swatches' pitch, less a gap to the next. No background of its own, which would paint over
+// the end of a long name before it.
 constexpr int PaletteNameRoom = 54;
 constexpr ControlRow paletteName(std::string_view name, int x, int width, CodeDigit digit)
 {
     ControlRow row =
         label(name, "Panel2", x, 67, width, 17, DigitColours.at(digit).name, Sans13Bold);
     row.room = PaletteNameRoom;
+    row.transparent = true;
     return row;
 }
 
@@ -281,8 +283,10 @@ constexpr ControlRow coefficientChoice(std::string_view name, std::size_t place)
                   Part::CoefficientChoice, place);
 }
 
-//: The instructions in the box at the bottom left, line by line as the window shows them:
-//: keep each line about as long.
+//: The instructions in the box at the bottom left, line by line as the window shows them,
+//: centred. The first six lines show without scrolling (the box holds six): break them
+//: where your language reads best, each line within the box's width; the rest, after a
+//: blank line, is read by scrolling.
 constexpr Marked Instructions = TINTAVEL_TR("Cliquez sur le bouton \"Anneau1\" puis sur le bouton\n"
                                             "correspondant à la couleur \"0\", \"1\", \"2\"...\n"
                                             "Faites la même chose avec \"Anneau2\" et \"Anneau3\"\n"
@@ -371,6 +375,7 @@ constexpr ControlRow resetButton()
                              //: in large letters on a small square button.
                              TINTAVEL_TR("RAZ"), {Face::Arial, 21, true});
     row.colour = DigitColours[Red].colour;
+    row.shrinkToFit = true; // a language's word may be longer than "RAZ"
     row.part = Part::Reset; // named with its keys once they are known
     return row;
 }

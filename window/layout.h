@@ -83,7 +83,7 @@ struct ControlRow {
     // Labels: the widest they may grow about their centre where a language's words are
     // longer than the designed ones; 0 keeps the designed width.
     int room = 0;
-    bool shrinkToFit = false;  // labels: a text too wide takes a smaller font rather than be cut
+    bool shrinkToFit = false;  // a text too wide takes a smaller font rather than be cut
     int maxLength = 0;         // edits: the most characters they take
     bool pressable = false;    // shapes: act on a click (and on Space where they take the focus)
     bool clickThrough = false; // a click goes to what lies below (the legend, to its band)

@@ -42,7 +42,7 @@ for page in "$share/man/man1/tintavel.1.gz" "$share/man/fr/man1/tintavel.1.gz"; 
     warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l - 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
-for language in fr en de es; do
+for language in fr en en_US de es; do
     [ -s "$share/tintavel/translations/tintavel_$language.qm" ] || fail "no $language catalogue"
 done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \

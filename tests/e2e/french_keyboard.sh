@@ -47,11 +47,12 @@ wait_name "$pid" image "Anneau 3 : Noir, 0"
 echo "French keyboard: ' gives 4, Shift+7 gives 7, keypad 0 gives 0"
 
 # In the value field the same keys are text: the field reads "'è", which it refuses, naming
-# the ' (the quotes are isolated: FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE).
+# the è (the apostrophe parts groups of thousands in Switzerland; the quotes are isolated:
+# FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE).
 click_control "$pid" text "Valeur"
 xdotool key apostrophe egrave Return
 fsi=$'\xe2\x81\xa8'
 pdi=$'\xe2\x81\xa9'
-wait_name "$pid" label "« $fsi'è$pdi » : caractère « $fsi'$pdi » illisible."
+wait_name "$pid" label "« $fsi'è$pdi » : caractère « ${fsi}è$pdi » illisible."
 wait_name "$pid" image "Anneau 1 : Jaune, 4"
 echo "French keyboard: the value field keeps its keys"

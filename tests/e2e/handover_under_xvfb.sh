@@ -24,8 +24,11 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
 # Starts the program with a paint on band 1; prints its pid.
 start_painted() {
-    # Not on the standard output, which the caller reads to its end.
-    "${tagged[@]}" "$@" "$exe" -style windows -display "$DISPLAY" >>"$log" 2>&1 &
+    # Not on the standard output, which the caller reads to its end. A shell starts a
+    # background job with SIGINT ignored, which the program then keeps ignoring: started as
+    # from a terminal, where Ctrl+C reaches it.
+    env --default-signal=INT "${tagged[@]}" "$@" "$exe" -style windows -display "$DISPLAY" \
+        >>"$log" 2>&1 &
     local pid=$!
     window_of "$pid" >/dev/null || fail "no window"
     click_control "$pid" "check box" "Anneau 1"

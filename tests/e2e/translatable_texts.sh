@@ -15,4 +15,4 @@ echo "lupdate lists $(grep -c '<source>' "$scratch/tintavel_fr.ts") texts"
 export TINTAVEL_TS="$scratch/tintavel_fr.ts" TINTAVEL_CATALOGUES="$src/translations"
 QT_QPA_PLATFORM=offscreen "$check"
 echo "At 200 %:"
-QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$check" leavesNoFrench fits
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$check" leavesNoFrench fits keepsMarginsInFrames
