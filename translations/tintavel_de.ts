@@ -523,13 +523,13 @@
         <location line="+2" />
         <source>« %1 » : valeur négative.</source>
         <extracomment>The value field's message: %1 what was typed, a negative value.</extracomment>
-        <translation>„%1“: negativer Wert.</translation>
+        <translation>„%1“: Der Wert ist negativ.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>« %1 » : valeur nulle.</source>
         <extracomment>The value field's message: %1 what was typed, a value of zero.</extracomment>
-        <translation>„%1“: der Wert ist null.</translation>
+        <translation>„%1“: Der Wert ist null.</translation>
     </message>
     <message>
         <location line="+3" />

@@ -73,12 +73,21 @@ QString translated(Marked text)
 namespace {
 
 // The decimal sign results are written with: the designed point in French, the region's in
-// the other languages.
-std::string decimalSign()
+// the other languages. Worked out once per catalogue and region, as the tag is.
+// (No QLocale is built before main: that would read the environment's locale for good.)
+std::optional<std::string> signInUse;
+std::optional<QLocale> signRegion;
+
+const std::string& decimalSign()
 {
-    if (windowLocale().language() == QLocale::French)
-        return ".";
-    return numberLocale().decimalPoint().toStdString();
+    const QLocale region;
+    if (!signInUse || !tagInUse || region != signRegion) {
+        signRegion = region;
+        signInUse = windowLocale().language() == QLocale::French
+                        ? std::string(".")
+                        : numberLocale().decimalPoint().toStdString();
+    }
+    return *signInUse;
 }
 
 } // namespace
@@ -118,7 +127,11 @@ QTranslator* installCatalogue(const QLocale& locale)
             QCoreApplication::installTranslator(catalogue);
             catalogueInUse = catalogue;
             tagInUse.reset();
-            QObject::connect(catalogue, &QObject::destroyed, [] { tagInUse.reset(); });
+            signInUse.reset();
+            QObject::connect(catalogue, &QObject::destroyed, [] {
+                tagInUse.reset();
+                signInUse.reset();
+            });
             return catalogue;
         }
     delete catalogue;
