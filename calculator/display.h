@@ -11,9 +11,15 @@
 
 namespace tintavel {
 
-// The bands the core paints.
+// The bands the core paints, from the first. A band's number, as its button, the armed band
+// (CalculatorState::SelectedBand, 0 for none) and what the program says of it count them, is
+// its place plus one.
 enum class Band { First, Second, Third, Multiplier, Tolerance, Coefficient };
 inline constexpr std::size_t BandCount = 6;
+constexpr int numberOf(Band band)
+{
+    return static_cast<int>(band) + 1;
+}
 
 // The captions the core writes.
 enum class Caption {
@@ -36,7 +42,7 @@ enum class Choices { Multiplier, Tolerance, Coefficient };
 
 // The band buttons, as the core arms them.
 inline constexpr int NoBand = 0;
-inline constexpr int MultiplierBand = 4;
+inline constexpr int MultiplierBand = numberOf(Band::Multiplier);
 
 // A reading offered after the series line, for the user to take with one action.
 struct ProposalView {

@@ -45,7 +45,7 @@ constexpr Marked ValueAndTolerance = TINTAVEL_TR("%1 %2");
 //: A value proposed with its tolerance and temperature coefficient: %1 the value ("4.70
 //: kOhms"), %2 the tolerance ("±1 %"), %3 the coefficient ("50 ppm/K").
 constexpr Marked ValueToleranceAndCoefficient = TINTAVEL_TR("%1 %2 %3");
-// What a proposal changes, by band: %1 the colour proposed, %2 the colour read, both as a
+// What a proposal changes, by band from the first: %1 the colour proposed, %2 the colour read, both as a
 // colour stands in a sentence.
 constexpr std::array<Marked, 5> BandChanges{
     //: What a proposal changes: the first band in colour %1 rather than %2 (both as they
@@ -66,24 +66,22 @@ constexpr Marked NextBelow = TINTAVEL_TR("la valeur normalisée juste en dessous
 //: Said of a proposal for a typed value off its series: the standard value above it.
 constexpr Marked NextAbove = TINTAVEL_TR("la valeur normalisée juste au-dessus");
 
-constexpr std::size_t DigitBandCount = 3;
-constexpr std::size_t MultiplierBandIndex = 3;
-
 // The colour of a band of a reading: one of its three digits, its multiplier or its tolerance.
-NamedColour colourOf(const Resistance& reading, std::size_t band)
+NamedColour colourOf(const Resistance& reading, Band band)
 {
-    if (band < DigitBandCount)
-        return codeColour(static_cast<CodeDigit>(digitsOf(reading).at(band) - '0'));
-    if (band == MultiplierBandIndex)
+    if (band < Band::Multiplier)
+        return codeColour(
+            static_cast<CodeDigit>(digitsOf(reading).at(static_cast<std::size_t>(band)) - '0'));
+    if (band == Band::Multiplier)
         return MultiplierOptions.at(optionFor(reading.exponent)).band;
     return Tolerances.at(reading.tolerance).colour;
 }
 
 // The reading with a band in another colour, where the bands then read as a resistor.
-std::optional<Resistance> repainted(const Resistance& reading, std::size_t band, Colour colour)
+std::optional<Resistance> repainted(const Resistance& reading, Band band, Colour colour)
 {
     std::vector<Colour> bands = bandsOf(reading);
-    bands.at(band) = colour;
+    bands.at(static_cast<std::size_t>(band)) = colour;
     const auto changed = resistanceOf(bands);
     if (!changed || !isResistor(*changed))
         return std::nullopt;
@@ -103,7 +101,7 @@ std::optional<Colour> mistakenFor(const Confusion& pair, Colour colour)
 // A proposal that changes no band in particular.
 Proposal offered(const Resistance& reading, Proposal::Kind kind)
 {
-    Proposal proposal{reading, kind, 0, {}, {}, Notation::Value};
+    Proposal proposal{reading, kind, Band::First, {}, {}, Notation::Value};
     return proposal;
 }
 
@@ -131,7 +129,7 @@ Text bandsOf(const Proposal& proposal)
     // EIA-96 marks 1 % parts.
     const bool withTolerance =
         backwards ||
-        (proposal.kind == Proposal::Kind::Misread && proposal.band == ToleranceBandIndex) ||
+        (proposal.kind == Proposal::Kind::Misread && proposal.band == Band::Tolerance) ||
         (proposal.kind == Proposal::Kind::OtherReading && proposal.notation == Notation::Eia96);
     if (!withTolerance)
         return valueOf(reading);
@@ -147,7 +145,7 @@ Text changeOf(const Proposal& proposal)
 {
     switch (proposal.kind) {
     case Proposal::Kind::Misread:
-        return Text(BandChanges.at(proposal.band),
+        return Text(BandChanges.at(static_cast<std::size_t>(proposal.band)),
                     {proposal.proposed.inSentence, proposal.read.inSentence});
     case Proposal::Kind::Backwards: return ReadBackwards;
     case Proposal::Kind::Below: return NextBelow;
@@ -180,14 +178,15 @@ std::vector<Proposal> misreadProposals(const Resistance& reading, std::size_t li
         if ((value == read && changed.tolerance == reading.tolerance) || !isStandard(changed))
             return;
         Rank rank = Rank::Other;
-        if (proposal.kind == Proposal::Kind::Misread && proposal.band == ToleranceBandIndex)
+        if (proposal.kind == Proposal::Kind::Misread && proposal.band == Band::Tolerance)
             rank = Tolerances[changed.tolerance].prevalence <= readPrevalence
                        ? Rank::CommonerTolerance
                        : Rank::RarerTolerance;
         const double change = std::abs(std::log10(double(value) / double(read)));
         candidates.push_back({std::move(proposal), rank, likelihood, change});
     };
-    for (std::size_t band = 0; band <= ToleranceBandIndex; ++band) {
+    for (const Band band :
+         {Band::First, Band::Second, Band::Third, Band::Multiplier, Band::Tolerance}) {
         const NamedColour was = colourOf(reading, band);
         for (const Confusion& pair : Confusions) {
             const auto other = mistakenFor(pair, was.colour);

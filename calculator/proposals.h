@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "display.h"
 #include "resistance.h"
 #include "standard_values.h"
 #include "tables.h"
@@ -20,8 +21,9 @@ struct Proposal {
 
     Resistance reading;
     Kind kind = Kind::Misread;
-    // A misread band (0 to 4: bands 1 to 5), the colour read on it and the one proposed.
-    std::size_t band = 0;
+    // A misread band (the first to the tolerance band), the colour read on it and the one
+    // proposed.
+    Band band = Band::First;
     NamedColour read;
     NamedColour proposed;
     // Another reading's notation.
@@ -29,9 +31,6 @@ struct Proposal {
 
     friend bool operator==(const Proposal&, const Proposal&) = default;
 };
-
-// The tolerance band, as a misread band.
-inline constexpr std::size_t ToleranceBandIndex = 4;
 
 // At most this many are shown.
 inline constexpr std::size_t MaxProposals = 3;

@@ -109,7 +109,7 @@ TEST(MisreadProposals, AreStandardDistinctAndFew)
                     EXPECT_TRUE(milliohmsOf(p.reading) != milliohmsOf(read) ||
                                 p.reading.tolerance != read.tolerance);
                     const bool toleranceBand =
-                        p.kind == Proposal::Kind::Misread && p.band == ToleranceBandIndex;
+                        p.kind == Proposal::Kind::Misread && p.band == Band::Tolerance;
                     if (toleranceBand) {
                         EXPECT_EQ(milliohmsOf(p.reading), milliohmsOf(read));
                     }
@@ -203,7 +203,7 @@ TEST(MisreadProposals, SayWhatChangesAndTheValueAsTheResultShowsIt)
     EXPECT_EQ(adviceFor(fiveBands("704"), false).line.french(),
               "Hors série E96 — peut-être\u00A0:");
     EXPECT_EQ(proposalName(proposals[0]).french(), "6.04\u00A0kOhms, 1er anneau bleu, pas violet");
-    EXPECT_EQ(proposals[0].band, 0U);
+    EXPECT_EQ(proposals[0].band, Band::First);
     EXPECT_EQ(proposals[0].read, codeColour(Violet));
     EXPECT_EQ(proposals[0].proposed, codeColour(Blue));
 }

@@ -4,7 +4,9 @@
 #include "controls.h"
 #include "language.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <array>
@@ -139,6 +141,27 @@ QString resetName(const QString& keys)
 QString resetTip(const QString& keys)
 {
     return shown(Text(ResetTip, {verbatim(keys)}));
+}
+
+QStringList readingNow(const FormControls& controls)
+{
+    QStringList reading;
+    for (const Shape* band : controls.bands)
+        reading << band->accessibleName();
+    const QLabel* result = controls.caption(Caption::Result);
+    reading << (result->text().isEmpty() ? QString() : result->accessibleName());
+    reading << controls.caption(Caption::Markings)->text();
+    reading << controls.caption(Caption::Range)->text();
+    QStringList line{controls.caption(Caption::SeriesLine)->text()};
+    QStringList proposals;
+    for (const QAbstractButton* button : controls.proposals)
+        if (!button->isHidden())
+            proposals << button->accessibleName();
+    if (!proposals.isEmpty())
+        line << proposals.join(QStringLiteral(" ; "));
+    reading << line.join(QLatin1Char(' '));
+    reading << controls.caption(Caption::ValueMessage)->text();
+    return reading;
 }
 
 QString changesToAnnounce(const QStringList& before, const QStringList& after)

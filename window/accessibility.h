@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "form_builder.h"
 #include "layout.h"
 #include "text.h"
 
@@ -32,6 +33,12 @@ QString shownResultName(const QString& shown);
 // "RAZ" with the keys that do what it does.
 QString resetName(const QString& keys);
 QString resetTip(const QString& keys);
+
+// The reading as a screen reader would be told it, element by element: each band by its name,
+// the result by its name (which holds it), the lines by their text, the series line with
+// what it proposes as one sentence, what the value field says. Empty where an element shows
+// nothing.
+QStringList readingNow(const FormControls& controls);
 
 // What a screen reader is told after a change of the reading: each element that changed
 // and shows something, in order, as sentences. Empty when nothing changed.

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "digit_keys.h"
-#include "flow_layout.h"
+#include "proposal_layout.h"
 #include "fonts.h"
 #include "icon.h"
 #include "keyboard.h"
@@ -34,27 +34,19 @@
 namespace tintavel {
 namespace {
 
+// The handlers of the band buttons, by their number, and of the classic options, by their
+// place after the first.
 using Handler = void (TForm1::*)();
-
-// Which handler each control's click runs, by the control's name, as the form designer
-// would have bound them.
-struct Binding {
-    std::string_view control;
-    Handler handler;
-};
-
-constexpr std::array<Binding, 5> Bindings{{
-    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click},
-    {"Button3", &TForm1::Button3Click},
-    {"Button4", &TForm1::Button4Click},
-    {"RAZ1", &TForm1::RAZ1Click},
-}};
-
-// The classic options keep their own handlers, by their rows.
+constexpr std::array<Handler, 4> BandButtonHandlers{&TForm1::Button1Click, &TForm1::Button2Click,
+                                                    &TForm1::Button3Click, &TForm1::Button4Click};
 constexpr std::array<Handler, 4> ClassicOptionHandlers{
     &TForm1::RadioButton1Click, &TForm1::RadioButton2Click, &TForm1::RadioButton3Click,
     &TForm1::RadioButton4Click};
+
+bool isClassicOption(std::size_t row)
+{
+    return row >= FirstClassicOption && row < FirstClassicOption + ClassicOptionHandlers.size();
+}
 
 QColor toQColor(Colour colour)
 {
@@ -88,17 +80,21 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
 
 void TForm1::wire()
 {
-    for (const Binding& binding : Bindings) {
-        auto* control = findChild<QAbstractButton*>(
-            QString::fromUtf8(binding.control.data(), qsizetype(binding.control.size())));
-        if (!control)
-            qFatal("no control %s to bind", binding.control.data());
-        connect(control, &QAbstractButton::clicked, this, binding.handler);
-    }
+    for (std::size_t band = 0; band < BandButtonHandlers.size(); ++band)
+        connect(controls_.bandButtons.at(band), &QAbstractButton::clicked, this,
+                BandButtonHandlers.at(band));
+    connect(controls_.reset, &QAbstractButton::clicked, this, &TForm1::RAZ1Click);
     connect(controls_.digitButtons, &QButtonGroup::buttonClicked, this, &TForm1::ButtonClick);
     // An option acts on a click, Space or an arrow key, the one already selected too: it
-    // shows its result again once the bands have changed.
-    connect(controls_.options, &QButtonGroup::idClicked, this, &TForm1::OptionClick);
+    // shows its result again once the bands have changed. The classic four run their own
+    // handlers.
+    for (std::size_t i = 0; i < ClassicOptionHandlers.size(); ++i)
+        connect(controls_.options->button(int(FirstClassicOption + i)), &QAbstractButton::clicked,
+                this, ClassicOptionHandlers.at(i));
+    connect(controls_.options, &QButtonGroup::idClicked, this, [this](int option) {
+        if (!isClassicOption(std::size_t(option)))
+            OptionClick(option);
+    });
     connect(controls_.valueField, &QLineEdit::returnPressed, this, &TForm1::edt1Enter);
     // A click takes a tolerance or coefficient, even the one already taken: it closes them.
     connect(controls_.tolerances, &QButtonGroup::idClicked, this, &TForm1::ToleranceClick);
@@ -134,11 +130,7 @@ void TForm1::Button4Click()
 
 void TForm1::OptionClick(int option)
 {
-    const auto row = std::size_t(option);
-    if (row >= FirstClassicOption && row < FirstClassicOption + ClassicOptionHandlers.size())
-        (this->*ClassicOptionHandlers.at(row - FirstClassicOption))();
-    else
-        chooseMultiplier(row);
+    chooseMultiplier(std::size_t(option));
 }
 
 void TForm1::Anneau5Click(bool byKeyboard)
@@ -245,39 +237,14 @@ void TForm1::RAZ1Click()
 
 void TForm1::perform(const std::function<void()>& operation)
 {
-    const QStringList before = readingNow();
+    const QStringList before = readingNow(controls_);
     errorShown_ = false;
     operation();
     if (errorShown_)
         return;
-    const QString changes = changesToAnnounce(before, readingNow());
+    const QString changes = changesToAnnounce(before, readingNow(controls_));
     if (!changes.isEmpty())
         announcer_->announce(spoken(changes));
-}
-
-// The reading as a screen reader would be told it, element by element: each band by its
-// name, the result by its name (which holds it), the line under it and what the value
-// field says by their text. Empty where an element shows nothing.
-QStringList TForm1::readingNow() const
-{
-    QStringList reading;
-    for (const Shape* band : controls_.bands)
-        reading << band->accessibleName();
-    const QLabel* result = controls_.caption(Caption::Result);
-    reading << (result->text().isEmpty() ? QString() : result->accessibleName());
-    reading << controls_.caption(Caption::Markings)->text();
-    reading << controls_.caption(Caption::Range)->text();
-    // The series line with what it proposes, as one sentence.
-    QStringList line{controls_.caption(Caption::SeriesLine)->text()};
-    QStringList proposals;
-    for (const QAbstractButton* button : controls_.proposals)
-        if (!button->isHidden())
-            proposals << button->accessibleName();
-    if (!proposals.isEmpty())
-        line << proposals.join(QStringLiteral(" ; "));
-    reading << line.join(QLatin1Char(' '));
-    reading << controls_.caption(Caption::ValueMessage)->text();
-    return reading;
 }
 
 void TForm1::paintBand(Band band, const NamedColour& colour, const Text& meaning)
@@ -384,39 +351,7 @@ void TForm1::showProposals(const std::vector<ProposalView>& proposals)
         button->setText(offered ? shown(proposals[place].text) : QString());
         button->setAccessibleName(offered ? spoken(shown(proposals[place].name)) : QString());
     }
-    placeProposals();
-}
-
-// The series line's words, then the proposals, flowing in lines in their room, as many
-// proposals as fit; without proposals, the line back in its place.
-void TForm1::placeProposals()
-{
-    QLabel* line = controls_.caption(Caption::SeriesLine);
-    std::vector<QAbstractButton*> offered;
-    for (QAbstractButton* button : controls_.proposals) {
-        button->hide();
-        if (!button->text().isEmpty())
-            offered.push_back(button);
-    }
-    if (offered.empty()) {
-        line->setGeometry(controls_.seriesLinePlace);
-        return;
-    }
-    const QRect room = controls_.proposalRoom;
-    // The words on one line where they fit, wrapped to the room's width otherwise.
-    const int wordsWidth = line->fontMetrics().horizontalAdvance(line->text()) + 2;
-    const QSize words = wordsWidth <= room.width()
-                            ? QSize(wordsWidth, line->fontMetrics().height())
-                            : QSize(room.width(), line->heightForWidth(room.width()));
-    std::vector<QSize> sizes;
-    for (const QAbstractButton* button : offered)
-        sizes.push_back(button->sizeHint());
-    const Flowed flowed = flowInLines(words, sizes, room);
-    line->setGeometry(flowed.lead);
-    for (std::size_t i = 0; i < flowed.items.size(); ++i) {
-        offered[i]->setGeometry(flowed.items[i]);
-        offered[i]->show();
-    }
+    placeProposals(controls_);
 }
 
 void TForm1::showArmedBand(int band)

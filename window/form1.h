@@ -56,8 +56,8 @@ public:
     }
     void Button4Click();
     void ButtonClick(QAbstractButton* sender);
-    // The classic four options; every option, the one shown selected included, comes
-    // through OptionClick with its row of MultiplierOptions.
+    // The classic four options, and the others by their row of MultiplierOptions; the one
+    // shown selected included.
     void RadioButton1Click() { chooseMultiplier(FirstClassicOption); }
     void RadioButton2Click() { chooseMultiplier(FirstClassicOption + 1); }
     void RadioButton3Click() { chooseMultiplier(FirstClassicOption + 2); }
@@ -100,7 +100,6 @@ private:
     {
         perform([this, option] { calculator_.chooseMultiplier(option); });
     }
-    QStringList readingNow() const;
     void wire();
     void focusChoices(Choices choices);
     QWidget* openerOf(Choices choices) const;
@@ -109,7 +108,6 @@ private:
     void bringResultIntoView();
     void unscrollContent();
     void describeBand(Band band);
-    void placeProposals();
 
     Shell shell_;
     Calculator calculator_{*this};
