@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photo_colour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tintavel::photo {
+namespace {
+
+double labCurve(double t)
+{
+    constexpr double Epsilon = 216.0 / 24389.0;
+    constexpr double Kappa = 24389.0 / 27.0;
+    return t > Epsilon ? std::cbrt(t) : (Kappa * t + 16.0) / 116.0;
+}
+
+struct Srgb {
+    int r, g, b;
+};
+
+// The paints of the bands as a camera sees them in neutral light, lacquered and a little
+// duller than the printed code: the reference each measured band is weighed against. Gold
+// and silver are metal flake, which reads as a dull ochre and a light grey off the glint.
+constexpr std::array<Srgb, BandColourCount> Paints{{
+    {25, 25, 25},    // black
+    {90, 45, 25},    // brown
+    {190, 30, 30},   // red
+    {230, 100, 30},  // orange
+    {230, 200, 40},  // yellow
+    {30, 130, 60},   // green
+    {30, 70, 170},   // blue
+    {120, 50, 140},  // violet
+    {120, 120, 120}, // grey
+    {230, 230, 225}, // white
+    {170, 135, 70},  // gold
+    {170, 170, 175}, // silver
+    {235, 130, 160}, // pink
+}};
+
+// How far a measured colour may stray from its paint, in lightness and in hue and chroma:
+// lightness suffers most from the exposure, the shading round the body and blur.
+constexpr double LightnessSpread = 18;
+constexpr double ChromaSpread = 16;
+// The metals glint and dull by the angle of the light.
+constexpr double MetalSpread = 1.4;
+// A measure no paint explains keeps a little likelihood for each: a glint, a shadow.
+constexpr double Floor = 1e-4;
+
+// The bodies resistors are made in, as their lacquer looks in neutral light: the carbon
+// film's beige, the metal film's light blue to turquoise, a deeper blue, teal light and
+// dark, green, white, grey and the pink of some power resistors.
+constexpr std::array<Srgb, 10> Bodies{{
+    {225, 200, 155},
+    {115, 185, 225},
+    {110, 205, 205},
+    {45, 115, 210},
+    {65, 150, 150},
+    {40, 100, 95},
+    {60, 140, 90},
+    {240, 240, 232},
+    {150, 150, 150},
+    {235, 190, 180},
+}};
+// How far in chromaticity (hundredths) a body seen may be from its kind's paint, a lamp's
+// colour and the camera's white balance between them; lightness counts a little, to tell
+// a white body from a grey one. The light as it came weighs as a kind this far off.
+constexpr double KindSpread = 7;
+constexpr double LightnessWeight = 0.08;
+constexpr double AsItCame = 0.6;
+constexpr double PlainBodyLuminance = 0.45;
+
+// What the camera sees of a band is not its paint alone. A thin band is blurred into the
+// body beside it, which adds the body's light to the band's; and the paint is a lacquer
+// thin enough that the body shows through it, which filters the body's light by the paint's
+// (a yellow band on a blue body looks green). What share of its own colour the band keeps,
+// both ways, and how likely each share is for a thin, a middling and a wide band.
+constexpr std::array<double, 5> Purities{1.0, 0.8, 0.6, 0.45, 0.3};
+constexpr std::array<std::array<double, 5>, 3> PurityWeights{{
+    {0.6, 1.0, 1.0, 0.8, 0.5}, // up to 3 pixels
+    {1.0, 0.9, 0.7, 0.5, 0.3}, // up to 6
+    {1.0, 0.6, 0.4, 0.3, 0.2}, // wider
+}};
+constexpr std::array<double, 2> Translucencies{0.7, 0.5};
+constexpr double TranslucentWeight = 0.7;
+
+bool isMetal(std::size_t colour)
+{
+    return colour == static_cast<std::size_t>(BandColour::Gold) ||
+           colour == static_cast<std::size_t>(BandColour::Silver);
+}
+
+} // namespace
+
+double toLinear(std::uint8_t channel)
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double c = static_cast<double>(i) / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[channel];
+}
+
+Linear fromSrgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return {toLinear(r), toLinear(g), toLinear(b)};
+}
+
+Lab toLab(const Linear& c)
+{
+    // sRGB to XYZ (D65), relative to the white point.
+    const double x = (0.4124564 * c.r + 0.3575761 * c.g + 0.1804375 * c.b) / 0.95047;
+    const double y = 0.2126729 * c.r + 0.7151522 * c.g + 0.0721750 * c.b;
+    const double z = (0.0193339 * c.r + 0.1191920 * c.g + 0.9503041 * c.b) / 1.08883;
+    const double fx = labCurve(std::max(0.0, x));
+    const double fy = labCurve(std::max(0.0, y));
+    const double fz = labCurve(std::max(0.0, z));
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double deltaE(const Lab& one, const Lab& other)
+{
+    return std::hypot(one.l - other.l, one.a - other.a, one.b - other.b);
+}
+
+double chroma(const Lab& colour)
+{
+    return std::hypot(colour.a, colour.b);
+}
+
+namespace {
+
+// Where a colour lies between red, green and blue, whatever its brightness: the exposure
+// leaves it alone.
+Linear chromaticity(const Linear& c)
+{
+    const double sum = std::max(1e-6, c.r + c.g + c.b);
+    return {c.r / sum, c.g / sum, c.b / sum};
+}
+
+double luminance(const Linear& c)
+{
+    return 0.2126729 * c.r + 0.7151522 * c.g + 0.0721750 * c.b;
+}
+
+} // namespace
+
+std::vector<BodyKind> kindsFor(const Linear& body)
+{
+    const Linear seen = chromaticity(body);
+    const double seenLightness = toLab(body).l;
+    std::vector<BodyKind> kinds;
+    double total = 0;
+    for (const Srgb& kind : Bodies) {
+        const Linear paint = fromSrgb(static_cast<std::uint8_t>(kind.r),
+                                      static_cast<std::uint8_t>(kind.g),
+                                      static_cast<std::uint8_t>(kind.b));
+        const Linear hue = chromaticity(paint);
+        const double distance = 100 * std::hypot(seen.r - hue.r, seen.g - hue.g, seen.b - hue.b) +
+                                LightnessWeight * std::abs(seenLightness - toLab(paint).l);
+        const double weight = std::exp(-0.5 * (distance / KindSpread) * (distance / KindSpread));
+        if (weight < 0.01)
+            continue;
+        kinds.push_back({paint, weight});
+        total += weight;
+    }
+    // The light as it came, the camera's white balance trusted.
+    const double gain = PlainBodyLuminance / std::max(1e-6, luminance(body));
+    kinds.push_back({{body.r * gain, body.g * gain, body.b * gain}, AsItCame});
+    total += AsItCame;
+    for (BodyKind& kind : kinds)
+        kind.weight /= total;
+    return kinds;
+}
+
+Lab balanced(const Linear& band, const Linear& body, const Linear& canonical)
+{
+    // Von Kries: each channel in proportion to the body's beside it.
+    const auto channel = [](double measured, double beside, double canonicalChannel) {
+        return std::clamp(measured / std::max(beside, 1e-4) * canonicalChannel, 0.0, 1.2);
+    };
+    return toLab({channel(band.r, body.r, canonical.r), channel(band.g, body.g, canonical.g),
+                  channel(band.b, body.b, canonical.b)});
+}
+
+namespace {
+
+// How well the balanced band fits each paint beside a body of this colour (balanced too).
+Likelihoods fitsBeside(const Lab& measured, const Linear& plainBody, double width)
+{
+    const auto& weights = PurityWeights[width <= 3 ? 0 : width <= 6 ? 1 : 2];
+    Likelihoods fits{};
+    for (std::size_t i = 0; i < Paints.size(); ++i) {
+        const double spread = isMetal(i) ? MetalSpread : 1.0;
+        const Linear paint = fromSrgb(static_cast<std::uint8_t>(Paints[i].r),
+                                      static_cast<std::uint8_t>(Paints[i].g),
+                                      static_cast<std::uint8_t>(Paints[i].b));
+        const auto fit = [&](const Linear& seen) {
+            const Lab expected = toLab(seen);
+            const double dl = (measured.l - expected.l) / (LightnessSpread * spread);
+            const double dc = std::hypot(measured.a - expected.a, measured.b - expected.b) /
+                              (ChromaSpread * spread);
+            return std::exp(-0.5 * (dl * dl + dc * dc));
+        };
+        double best = 0;
+        for (std::size_t k = 0; k < Purities.size(); ++k) {
+            const double p = Purities[k];
+            best = std::max(best, weights[k] * fit({p * paint.r + (1 - p) * plainBody.r,
+                                                    p * paint.g + (1 - p) * plainBody.g,
+                                                    p * paint.b + (1 - p) * plainBody.b}));
+        }
+        for (const double t : Translucencies) {
+            // The body's light through the paint: reflectances multiply.
+            const auto through = [t](double paintChannel, double bodyChannel) {
+                return std::pow(paintChannel, t) * std::pow(bodyChannel, 1 - t);
+            };
+            best = std::max(best, TranslucentWeight * fit({through(paint.r, plainBody.r),
+                                                           through(paint.g, plainBody.g),
+                                                           through(paint.b, plainBody.b)}));
+        }
+        fits[i] = best;
+    }
+    return fits;
+}
+
+} // namespace
+
+Likelihoods likelihoods(const Linear& band, const Linear& body, double width,
+                        const std::vector<BodyKind>& kinds)
+{
+    Likelihoods total{};
+    for (const BodyKind& kind : kinds) {
+        const Likelihoods fits = fitsBeside(balanced(band, body, kind.canonical), kind.canonical, width);
+        for (std::size_t i = 0; i < total.size(); ++i)
+            total[i] += kind.weight * fits[i];
+    }
+    for (double& fit : total)
+        fit += Floor;
+    const double best = *std::max_element(total.begin(), total.end());
+    for (double& fit : total)
+        fit /= best;
+    return total;
+}
+
+} // namespace tintavel::photo

@@ -1,0 +1,570 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photo_reader.h"
+
+#include "photo_colour.h"
+#include "photo_profile.h"
+#include "standard_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace tintavel::photo {
+namespace {
+
+constexpr std::array<std::string_view, BandColourCount> EnglishNames{
+    "black", "brown", "red",  "orange", "yellow", "green", "blue",
+    "violet", "grey", "white", "gold",  "silver", "pink"};
+
+constexpr std::array<NamedColour, BandColourCount> Named{
+    codeColour(Black), codeColour(Brown), codeColour(Red),   codeColour(Orange), codeColour(Yellow),
+    codeColour(Green), codeColour(Blue),  codeColour(Violet), codeColour(Grey),  codeColour(White),
+    Gold,              Silver,            Pink};
+
+BandColour colourAt(std::size_t index)
+{
+    return static_cast<BandColour>(index);
+}
+
+std::size_t indexOf(BandColour colour)
+{
+    return static_cast<std::size_t>(colour);
+}
+
+std::optional<int> digitOf(BandColour colour)
+{
+    const auto index = indexOf(colour);
+    return index <= 9 ? std::optional<int>(static_cast<int>(index)) : std::nullopt;
+}
+
+std::optional<int> powerOf(BandColour colour)
+{
+    const auto option = optionOfColour(Named[indexOf(colour)].colour);
+    if (!option || !isResistorOption(*option))
+        return std::nullopt;
+    return exponentOf(*option);
+}
+
+// What a band's place makes of it.
+enum class Role { FirstDigit, Digit, Multiplier, Tolerance, Coefficient };
+
+std::vector<Role> rolesOf(int bandCount)
+{
+    std::vector<Role> roles{Role::FirstDigit, Role::Digit};
+    if (bandCount >= 5)
+        roles.push_back(Role::Digit);
+    roles.push_back(Role::Multiplier);
+    roles.push_back(Role::Tolerance);
+    if (bandCount == 6)
+        roles.push_back(Role::Coefficient);
+    return roles;
+}
+
+// How often each colour stands in each place on parts one meets, before anything is seen.
+// Multipliers: gold to yellow on most parts, green and blue on the megohms, silver and pink
+// rarely.
+double multiplierPrior(BandColour colour)
+{
+    switch (colour) {
+    case BandColour::Black:
+    case BandColour::Brown:
+    case BandColour::Red:
+    case BandColour::Orange: return 1.0;
+    case BandColour::Yellow: return 0.8;
+    case BandColour::Gold: return 0.4;
+    case BandColour::Green: return 0.4;
+    case BandColour::Blue: return 0.15;
+    case BandColour::Silver: return 0.1;
+    case BandColour::Pink: return 0.02;
+    default: return 0.0;
+    }
+}
+
+// Tolerances: four-band parts are 5 % (gold) nearly always, then 10 %; five- and six-band
+// parts 1 % (brown) mostly, as the backward warning weighs them, 5 % on some.
+double tolerancePrior(BandColour colour, int bandCount)
+{
+    if (bandCount == 4) {
+        switch (colour) {
+        case BandColour::Gold: return 1.0;
+        case BandColour::Silver: return 0.15;
+        case BandColour::Brown: return 0.08;
+        case BandColour::Red: return 0.04;
+        default: return 0.005;
+        }
+    }
+    const auto tolerance = toleranceOfColour(Named[indexOf(colour)].colour);
+    if (!tolerance)
+        return 0.0;
+    if (colour == BandColour::Gold)
+        return 0.15; // 5 % parts with five bands are made too
+    switch (Tolerances[*tolerance].prevalence) {
+    case Prevalence::Commonest: return 1.0;
+    case Prevalence::Common: return 0.15;
+    case Prevalence::Rare: return 0.04;
+    case Prevalence::Rarest: return 0.01;
+    }
+    return 0.0;
+}
+
+double coefficientPrior(BandColour colour)
+{
+    if (!coefficientOfColour(Named[indexOf(colour)].colour))
+        return 0.0;
+    switch (colour) {
+    case BandColour::Brown: return 1.0;
+    case BandColour::Red: return 0.6;
+    case BandColour::Yellow:
+    case BandColour::Black: return 0.3;
+    default: return 0.15;
+    }
+}
+
+double rolePrior(Role role, BandColour colour, int bandCount)
+{
+    switch (role) {
+    case Role::FirstDigit: return digitOf(colour) && colour != BandColour::Black ? 1.0 : 0.0;
+    case Role::Digit: return digitOf(colour) ? 1.0 : 0.0;
+    case Role::Multiplier: return multiplierPrior(colour);
+    case Role::Tolerance: return tolerancePrior(colour, bandCount);
+    case Role::Coefficient: return coefficientPrior(colour);
+    }
+    return 0.0;
+}
+
+// How many bands a part has, before anything is seen.
+double countPrior(int bandCount)
+{
+    return bandCount == 4 ? 0.5 : bandCount == 5 ? 0.45 : 0.05;
+}
+
+// A value off the series its tolerance calls for is rarely made: most such readings are a
+// band misread.
+constexpr double OffSeries = 0.04;
+// A band the search missed.
+constexpr double Missed = 0.12;
+// The colours weighed in each place, the likeliest ones.
+constexpr std::size_t ColoursPerBand = 4;
+
+struct Observed {
+    double centre = 0;
+    double width = 0;
+    Likelihoods like{};
+    double reality = 1; // how likely it is a band at all
+};
+
+// A set of bands read in one direction: the bands in reading order, and what it costs to
+// take them so (bands left out or added).
+struct Family {
+    std::vector<Observed> bands;
+    bool reversed = false;
+    double weight = 1;
+};
+
+struct Hypothesis {
+    std::vector<BandColour> colours;
+    Resistance resistance;
+    int bandCount = 0;
+    bool reversed = false;
+    std::size_t family = 0;
+    double weight = 0;
+};
+
+std::optional<Resistance> resistanceOf(const std::vector<BandColour>& colours)
+{
+    const int n = static_cast<int>(colours.size());
+    const int digits = n == 4 ? 2 : 3;
+    int significand = 0;
+    for (int i = 0; i < digits; ++i)
+        significand = significand * 10 + *digitOf(colours[static_cast<std::size_t>(i)]);
+    const auto power = powerOf(colours[static_cast<std::size_t>(digits)]);
+    const auto tolerance =
+        toleranceOfColour(Named[indexOf(colours[static_cast<std::size_t>(digits + 1)])].colour);
+    if (!power || !tolerance)
+        return std::nullopt;
+    Resistance resistance;
+    resistance.significand = digits == 2 ? significand * 10 : significand;
+    resistance.exponent = digits == 2 ? *power - 1 : *power;
+    resistance.tolerance = *tolerance;
+    if (n == 6)
+        resistance.coefficient =
+            coefficientOfColour(Named[indexOf(colours[static_cast<std::size_t>(5)])].colour);
+    if (!isResistor(resistance) || (n == 6 && !resistance.coefficient))
+        return std::nullopt;
+    return resistance;
+}
+
+// How a set of bands lies on a body, read in one direction: the digit bands and the
+// multiplier are printed at one pitch, the tolerance band stands apart by a wider gap (not
+// on every part), and a coefficient band follows it at the pitch again. A glint found as a
+// band, or a band missed, breaks the pitch.
+constexpr double PitchSpread = 0.25;     // of the pitch
+constexpr double ApartBy = 1.7;          // the usual gap before the tolerance, in pitches
+constexpr double ApartSpread = 0.35;     // of its logarithm
+constexpr double NotApart = 0.25;        // parts whose tolerance band does not stand apart
+double geometryPrior(const std::vector<Observed>& bands)
+{
+    const std::size_t n = bands.size();
+    if (n < 4)
+        return 1;
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        gaps.push_back(std::abs(bands[i + 1].centre - bands[i].centre));
+    // The gap before the tolerance band, and those at the pitch.
+    const std::size_t apart = n == 6 ? n - 3 : n - 2;
+    std::vector<double> regular;
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        if (i != apart)
+            regular.push_back(gaps[i]);
+    std::vector<double> sorted = regular;
+    std::sort(sorted.begin(), sorted.end());
+    const double pitch = sorted[sorted.size() / 2];
+    if (pitch <= 0)
+        return 0;
+    double weight = 1;
+    for (const double gap : regular) {
+        const double off = (gap - pitch) / (PitchSpread * pitch);
+        weight *= std::exp(-0.5 * off * off);
+    }
+    const double ratio = std::log(gaps[apart] / pitch / ApartBy) / ApartSpread;
+    return weight * (NotApart + std::exp(-0.5 * ratio * ratio));
+}
+
+void enumerate(const Family& family, std::size_t familyIndex, std::vector<Hypothesis>& out)
+{
+    const int n = static_cast<int>(family.bands.size());
+    const std::vector<Role> roles = rolesOf(n);
+    std::vector<std::vector<std::pair<BandColour, double>>> choices;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        std::vector<std::pair<BandColour, double>> options;
+        for (std::size_t c = 0; c < BandColourCount; ++c) {
+            const double prior = rolePrior(roles[i], colourAt(c), n);
+            if (prior > 0)
+                options.emplace_back(colourAt(c), family.bands[i].like[c] * prior);
+        }
+        std::sort(options.begin(), options.end(),
+                  [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (options.size() > ColoursPerBand)
+            options.resize(ColoursPerBand);
+        choices.push_back(std::move(options));
+    }
+    const double base = family.weight * countPrior(n) * geometryPrior(family.bands);
+    std::vector<BandColour> colours(roles.size());
+    std::function<void(std::size_t, double)> walk = [&](std::size_t i, double weight) {
+        if (i == roles.size()) {
+            const auto resistance = resistanceOf(colours);
+            if (!resistance)
+                return;
+            const bool standard = isStandardValue(digitsOf(*resistance), resistance->tolerance);
+            out.push_back({colours, *resistance, n, family.reversed, familyIndex,
+                           weight * base * (standard ? 1.0 : OffSeries)});
+            return;
+        }
+        for (const auto& [colour, w] : choices[i]) {
+            colours[i] = colour;
+            walk(i + 1, weight * w);
+        }
+    };
+    walk(0, 1.0);
+}
+
+Observed observe(const Band& band, const std::vector<BodyKind>& kinds)
+{
+    return {band.centre, band.width, likelihoods(band.colour, band.body, band.width, kinds),
+            band.reality};
+}
+
+// The sets of bands worth reading: those found, one of them left out (a glint, a shadow), or
+// one added where the spacing leaves room for a band the search missed (a gold band on a
+// beige body); each read both ways.
+std::vector<Family> familiesOf(const std::vector<Observed>& found,
+                               const std::function<Observed(double centre, double width)>& at,
+                               double length)
+{
+    std::vector<std::pair<std::vector<Observed>, double>> sets;
+    // Each band found is a band as likely as it looks: taken, it weighs that; left out, the
+    // rest.
+    const auto add = [&](std::vector<Observed> bands, double weight) {
+        if (bands.size() >= 4 && bands.size() <= 6)
+            sets.emplace_back(std::move(bands), weight);
+    };
+    double all = 1;
+    for (const Observed& band : found)
+        all *= band.reality;
+    add(found, all);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        std::vector<Observed> fewer = found;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+        add(fewer, all / found[i].reality * (1 - found[i].reality));
+    }
+    for (std::size_t i = 0; i < found.size(); ++i)
+        for (std::size_t j = i + 1; j < found.size(); ++j) {
+            std::vector<Observed> fewer = found;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(j));
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+            add(fewer, all / (found[i].reality * found[j].reality) * (1 - found[i].reality) *
+                           (1 - found[j].reality));
+        }
+    if (found.size() >= 2 && found.size() <= 5) {
+        std::vector<double> gaps;
+        for (std::size_t i = 0; i + 1 < found.size(); ++i)
+            gaps.push_back(found[i + 1].centre - found[i].centre);
+        std::vector<double> sorted = gaps;
+        std::sort(sorted.begin(), sorted.end());
+        const double pitch = sorted.front();
+        double width = 0;
+        for (const Observed& band : found)
+            width += band.width;
+        width /= static_cast<double>(found.size());
+        std::vector<double> places;
+        // Before the first and after the last, a band's pitch away or mirroring the first's
+        // distance from its end.
+        places.push_back(found.front().centre - pitch);
+        places.push_back(found.back().centre + pitch);
+        places.push_back(length - found.front().centre);
+        places.push_back(length - found.back().centre);
+        // In a gap wide enough for one.
+        for (std::size_t i = 0; i < gaps.size(); ++i)
+            if (gaps[i] > 1.7 * pitch)
+                places.push_back(found[i].centre + gaps[i] / 2);
+        for (const double place : places) {
+            if (place < 0.02 * length || place > 0.98 * length)
+                continue;
+            const bool clear = std::all_of(found.begin(), found.end(), [&](const Observed& b) {
+                return std::abs(b.centre - place) > 0.6 * pitch;
+            });
+            if (!clear)
+                continue;
+            std::vector<Observed> more = found;
+            more.push_back(at(place, width));
+            std::sort(more.begin(), more.end(),
+                      [](const Observed& a, const Observed& b) { return a.centre < b.centre; });
+            add(std::move(more), all * Missed);
+        }
+    }
+    std::vector<Family> families;
+    for (auto& [bands, weight] : sets) {
+        families.push_back({bands, false, weight});
+        std::reverse(bands.begin(), bands.end());
+        families.push_back({std::move(bands), true, weight});
+    }
+    return families;
+}
+
+// The most bands a body shows; beyond, the weakest go.
+constexpr std::size_t MostBands = 7;
+// Readings below this share of the evidence are not worth showing, nor more than these.
+constexpr double LeastConfidence = 0.01;
+constexpr std::size_t MostReadings = 8;
+// A band whose colour takes less than this share is one to name as unsure, with the colours
+// that take at least the second share.
+constexpr double SureShare = 0.8;
+constexpr double OtherShare = 0.08;
+
+} // namespace
+
+std::string_view englishName(BandColour colour)
+{
+    return EnglishNames.at(indexOf(colour));
+}
+
+NamedColour namedColour(BandColour colour)
+{
+    return Named.at(indexOf(colour));
+}
+
+namespace {
+
+std::string describe(const Lab& c)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "Lab(%.0f %.0f %.0f)", c.l, c.a, c.b);
+    return text;
+}
+
+std::string best3(const Likelihoods& like)
+{
+    std::vector<std::pair<double, std::size_t>> order;
+    for (std::size_t i = 0; i < like.size(); ++i)
+        order.emplace_back(like[i], i);
+    std::sort(order.begin(), order.end(), std::greater<>());
+    std::string text;
+    for (std::size_t i = 0; i < 3; ++i) {
+        char part[48];
+        std::snprintf(part, sizeof part, " %s %.2f", EnglishNames[order[i].second].data(),
+                      order[i].first);
+        text += part;
+    }
+    return text;
+}
+
+} // namespace
+
+Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
+{
+    Result result;
+    const Sampler sampler(pixels);
+    const Axis axis = placeAxis(sampler, first, second);
+    result.bodyLength = static_cast<int>(std::lround(axis.length()));
+    if (axis.length() < ShortestBody) {
+        result.failure = Failure::TooShort;
+        return result;
+    }
+    if (isGreyScale(sampler, axis)) {
+        result.failure = Failure::GreyScale;
+        return result;
+    }
+    const std::vector<Linear> profile = profileAlong(sampler, axis);
+    Bands bands = findBands(profile);
+    while (bands.found.size() > MostBands) {
+        const auto weakest = std::min_element(
+            bands.found.begin(), bands.found.end(),
+            [](const Band& a, const Band& b) { return a.strength < b.strength; });
+        bands.found.erase(weakest);
+    }
+    const std::vector<BodyKind> kinds =
+        kindsFor(bands.body.at(static_cast<double>(profile.size()) / 2));
+    std::vector<Observed> found;
+    for (const Band& band : bands.found)
+        found.push_back(observe(band, kinds));
+    if (trace) {
+        char line[160];
+        std::snprintf(line, sizeof line, "axis (%.0f,%.0f)-(%.0f,%.0f) half width %.1f%s, %zu samples",
+                      axis.from.x, axis.from.y, axis.to.x, axis.to.y, axis.halfWidth,
+                      axis.outlineFound ? "" : " (no outline)", profile.size());
+        trace->push_back(line);
+        std::string kindsSeen;
+        for (const BodyKind& kind : kinds) {
+            char part[64];
+            std::snprintf(part, sizeof part, " %s %.2f", describe(toLab(kind.canonical)).c_str(),
+                          kind.weight);
+            kindsSeen += part;
+        }
+        trace->push_back("body " + describe(toLab(bands.body.at(double(profile.size()) / 2))) +
+                         " kinds" + kindsSeen + ", threshold " + std::to_string(bands.threshold));
+        std::string samples = "profile:";
+        for (std::size_t i = 0; i < profile.size(); ++i) {
+            const Lab c = toLab(profile[i]);
+            char part[40];
+            std::snprintf(part, sizeof part, " %zu:%.0f/%.0f/%.0f", i, c.l, c.a, c.b);
+            samples += part;
+        }
+        trace->push_back(samples);
+        for (std::size_t i = 0; i < bands.found.size(); ++i) {
+            const Band& band = bands.found[i];
+            std::snprintf(line, sizeof line, "band at %.1f width %.0f strength %.0f%s: ", band.centre,
+                          band.width, band.strength, band.atEnd ? " (end)" : "");
+            trace->push_back(line + describe(toLab(band.colour)) + best3(found[i].like));
+            std::string all = "likelihoods";
+            for (const double like : found[i].like) {
+                char part[16];
+                std::snprintf(part, sizeof part, " %.4f", like);
+                all += part;
+            }
+            trace->push_back(all + (band.atEnd ? " end" : ""));
+        }
+    }
+    if (bands.found.size() < 3) {
+        result.failure = Failure::NoBands;
+        return result;
+    }
+    const auto at = [&](double centre, double width) {
+        return observe(bandAt(profile, bands.body, centre, width), kinds);
+    };
+    const std::vector<Family> families =
+        familiesOf(found, at, static_cast<double>(profile.size() - 1));
+
+    std::vector<Hypothesis> hypotheses;
+    for (std::size_t i = 0; i < families.size(); ++i)
+        enumerate(families[i], i, hypotheses);
+    double total = 0;
+    for (const Hypothesis& h : hypotheses)
+        total += h.weight;
+    if (trace) {
+        std::vector<const Hypothesis*> order;
+        for (const Hypothesis& h : hypotheses)
+            order.push_back(&h);
+        std::sort(order.begin(), order.end(),
+                  [](const Hypothesis* a, const Hypothesis* b) { return a->weight > b->weight; });
+        for (std::size_t i = 0; i < order.size() && i < 12; ++i) {
+            const Hypothesis& h = *order[i];
+            std::string colours;
+            for (const BandColour c : h.colours)
+                colours += std::string(englishName(c)) + ' ';
+            const Family& family = families[h.family];
+            std::string places;
+            for (const Observed& band : family.bands)
+                places += std::to_string(static_cast<int>(band.centre)) + ' ';
+            char line[200];
+            std::snprintf(line, sizeof line, "hypothesis %.3g: %s| family %zu (%s) weight %.3g geometry %.3g",
+                          h.weight / total, colours.c_str(), h.family, places.c_str(), family.weight,
+                          geometryPrior(family.bands));
+            trace->push_back(line);
+        }
+    }
+    if (hypotheses.empty() || total <= 0) {
+        result.failure = Failure::NoBands;
+        return result;
+    }
+
+    // One reading a value, tolerance and coefficient, however many ways the bands give it:
+    // their evidence summed, the likeliest way's colours shown.
+    using Key = std::tuple<long long, std::size_t, int, int>;
+    std::map<Key, std::pair<double, const Hypothesis*>> readings;
+    for (const Hypothesis& h : hypotheses) {
+        const Key key{milliohmsOf(h.resistance), h.resistance.tolerance,
+                      h.resistance.coefficient ? static_cast<int>(*h.resistance.coefficient) : -1,
+                      h.bandCount == 4 ? 4 : 5};
+        auto& [sum, best] = readings[key];
+        sum += h.weight;
+        if (!best || h.weight > best->weight)
+            best = &h;
+    }
+    std::vector<std::pair<double, const Hypothesis*>> ranked;
+    for (const auto& [key, entry] : readings)
+        ranked.push_back(entry);
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [sum, h] : ranked) {
+        const double confidence = sum / total;
+        if (!result.readings.empty() &&
+            (confidence < LeastConfidence || result.readings.size() == MostReadings))
+            break;
+        // Reversed: read from the second end marked, as the axis runs from the first.
+        result.readings.push_back({h->resistance, h->bandCount, h->colours, h->reversed, confidence});
+    }
+
+    // The bands of the best reading's set whose colour is in doubt.
+    const Hypothesis& best = *ranked.front().second;
+    std::vector<std::array<double, BandColourCount>> shares(best.colours.size());
+    double familyTotal = 0;
+    for (const Hypothesis& h : hypotheses) {
+        if (h.family != best.family)
+            continue;
+        familyTotal += h.weight;
+        for (std::size_t i = 0; i < h.colours.size(); ++i)
+            shares[i][indexOf(h.colours[i])] += h.weight;
+    }
+    for (std::size_t i = 0; i < shares.size() && familyTotal > 0; ++i) {
+        const double own = shares[i][indexOf(best.colours[i])] / familyTotal;
+        if (own >= SureShare)
+            continue;
+        Doubt doubt{static_cast<int>(i) + 1, best.colours[i], {}};
+        std::vector<std::pair<double, BandColour>> others;
+        for (std::size_t c = 0; c < BandColourCount; ++c)
+            if (colourAt(c) != best.colours[i] && shares[i][c] / familyTotal >= OtherShare)
+                others.emplace_back(shares[i][c], colourAt(c));
+        std::sort(others.begin(), others.end(), std::greater<>());
+        for (const auto& [share, colour] : others)
+            doubt.otherwise.push_back(colour);
+        if (!doubt.otherwise.empty())
+            result.unsure.push_back(std::move(doubt));
+    }
+    return result;
+}
+
+} // namespace tintavel::photo
