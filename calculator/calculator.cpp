@@ -20,6 +20,12 @@ constexpr Marked Copied = TINTAVEL_TR("%1 %2 (%3) — %4");
 //: %3 the temperature coefficient ("50 ppm/K"), %4 the colours of the bands, in order, %5
 //: the codes of a surface-mount part of the same value.
 constexpr Marked CopiedWithCoefficient = TINTAVEL_TR("%1 %2 %3 (%4) — %5");
+//: Under the value field once a reading of a photo is taken.
+constexpr Marked PhotoReading = TINTAVEL_TR("Lu sur la photo.");
+//: Under the value field once a reading of a photo is taken, its other readings offered as
+//: buttons beside the result.
+constexpr Marked PhotoReadingOthersOffered =
+    TINTAVEL_TR("Lu sur la photo ; ses autres lectures sont proposées.");
 
 struct DigitBand {
     Band shape;
@@ -184,6 +190,7 @@ std::vector<Proposal> Calculator::otherReadings() const
         other.reading = resistanceOf(typedReadings_[i], state_.Tolerance, state_.Coefficient);
         other.kind = Proposal::Kind::OtherReading;
         other.notation = typedReadings_[i].notation;
+        other.source = i;
         others.push_back(other);
     }
     return others;
@@ -285,7 +292,12 @@ void Calculator::applyTypedReading(std::size_t index)
     typedShown_ = index;
     const TypedValue shown = typedReadings_.at(index);
     applyReading(resistanceOf(shown, state_.Tolerance, state_.Coefficient),
-                 shown.tolerance.has_value(), shown.coefficient.has_value());
+                 shown.tolerance.has_value(), shown.coefficient.has_value() || shown.everyBand);
+    if (shown.notation == Notation::Photo) {
+        display_.setCaption(Caption::ValueMessage,
+                            typedReadings_.size() > 1 ? PhotoReadingOthersOffered : PhotoReading);
+        return;
+    }
     TypedValue noted = shown;
     for (std::size_t i = 0; i < typedReadings_.size(); ++i)
         if (i != index)
@@ -321,20 +333,40 @@ void Calculator::applyReading(const Resistance& reading, bool tolerance, bool co
     showReading();
 }
 
+void Calculator::applyPhotoReadings(const std::vector<Resistance>& readings, std::size_t taken)
+{
+    if (taken >= readings.size())
+        return;
+    typed_ = true;
+    typedText_.clear();
+    typedReadings_.clear();
+    for (const Resistance& reading : readings) {
+        TypedValue value;
+        value.significand = reading.significand;
+        value.exponent = reading.exponent;
+        value.tolerance = reading.tolerance;
+        value.coefficient = reading.coefficient;
+        value.everyBand = true;
+        value.notation = Notation::Photo;
+        typedReadings_.push_back(value);
+    }
+    applyTypedReading(taken);
+    display_.showChoices(Choices::Tolerance, false);
+    display_.showChoices(Choices::Coefficient, false);
+}
+
 bool Calculator::applyProposal(std::size_t index)
 {
     if (index >= proposals_.size())
         return false;
     const Proposal chosen = proposals_[index];
-    if (chosen.kind == Proposal::Kind::OtherReading) {
-        for (std::size_t i = 0; i < typedReadings_.size(); ++i)
-            if (i != typedShown_ && typedReadings_[i].notation == chosen.notation) {
-                applyTypedReading(i);
-                // As any proposal taken: the bands read anew, no choices left open.
-                display_.showChoices(Choices::Tolerance, false);
-                display_.showChoices(Choices::Coefficient, false);
-                return true;
-            }
+    if (chosen.kind == Proposal::Kind::OtherReading && chosen.source < typedReadings_.size() &&
+        chosen.source != typedShown_) {
+        applyTypedReading(chosen.source);
+        // As any proposal taken: the bands read anew, no choices left open.
+        display_.showChoices(Choices::Tolerance, false);
+        display_.showChoices(Choices::Coefficient, false);
+        return true;
     }
     const bool nearest =
         chosen.kind == Proposal::Kind::Below || chosen.kind == Proposal::Kind::Above;

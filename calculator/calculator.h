@@ -70,6 +70,11 @@ public:
     // when not, nothing changes but what the field says. True when it read.
     bool applyTypedValue(std::string_view typed);
 
+    // The readings of a photo, best first: the one taken replaces the whole reading as a
+    // typed value does (its tolerance, and its coefficient or five bands), and the others are
+    // offered after the series line.
+    void applyPhotoReadings(const std::vector<Resistance>& readings, std::size_t taken);
+
     // Takes one of the readings offered after the series line, as a typed value would: every
     // band, label and the result anew. False where none is offered at that place.
     bool applyProposal(std::size_t index);

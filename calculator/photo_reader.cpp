@@ -11,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 
 namespace tintavel::photo {
 namespace {
@@ -511,14 +510,13 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
         return result;
     }
 
-    // One reading a value, tolerance and coefficient, however many ways the bands give it:
-    // their evidence summed, the likeliest way's colours shown.
-    using Key = std::tuple<long long, std::size_t, int, int>;
+    // One reading a value, however many ways the bands give it: their evidence summed, the
+    // likeliest way's colours (and so its tolerance and coefficient) shown; a band whose colour
+    // is in doubt, as the tolerance band between gold and silver, is named as unsure.
+    using Key = std::pair<long long, bool>;
     std::map<Key, std::pair<double, const Hypothesis*>> readings;
     for (const Hypothesis& h : hypotheses) {
-        const Key key{milliohmsOf(h.resistance), h.resistance.tolerance,
-                      h.resistance.coefficient ? static_cast<int>(*h.resistance.coefficient) : -1,
-                      h.bandCount == 4 ? 4 : 5};
+        const Key key{milliohmsOf(h.resistance), h.bandCount == 4};
         auto& [sum, best] = readings[key];
         sum += h.weight;
         if (!best || h.weight > best->weight)

@@ -101,7 +101,7 @@ std::optional<Colour> mistakenFor(const Confusion& pair, Colour colour)
 // A proposal that changes no band in particular.
 Proposal offered(const Resistance& reading, Proposal::Kind kind)
 {
-    Proposal proposal{reading, kind, Band::First, {}, {}, Notation::Value};
+    Proposal proposal{reading, kind, Band::First, {}, {}, Notation::Value, 0};
     return proposal;
 }
 
@@ -130,7 +130,8 @@ Text bandsOf(const Proposal& proposal)
     const bool withTolerance =
         backwards ||
         (proposal.kind == Proposal::Kind::Misread && proposal.band == Band::Tolerance) ||
-        (proposal.kind == Proposal::Kind::OtherReading && proposal.notation == Notation::Eia96);
+        (proposal.kind == Proposal::Kind::OtherReading &&
+         (proposal.notation == Notation::Eia96 || proposal.notation == Notation::Photo));
     if (!withTolerance)
         return valueOf(reading);
     Text tolerance = Text::unbroken(toleranceText(reading.tolerance));
@@ -194,7 +195,7 @@ std::vector<Proposal> misreadProposals(const Resistance& reading, std::size_t li
             if (changed)
                 consider(*changed,
                          {*changed, Proposal::Kind::Misread, band, was, colourOf(*changed, band),
-                          Notation::Value},
+                          Notation::Value, 0},
                          pair.likelihood);
         }
     }

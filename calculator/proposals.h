@@ -26,8 +26,9 @@ struct Proposal {
     Band band = Band::First;
     NamedColour read;
     NamedColour proposed;
-    // Another reading's notation.
+    // Another reading's notation, and which of the readings it is.
     Notation notation = Notation::Value;
+    std::size_t source = 0;
 
     friend bool operator==(const Proposal&, const Proposal&) = default;
 };

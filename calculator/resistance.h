@@ -35,12 +35,12 @@ bool isResistor(const Resistance& resistance);
 
 // The notations a resistance is written in, where one text may read in more than one: a
 // value as people type it (a number, an RKM code, a unit, the letter code of IEC 60062) and
-// the codes printed on surface-mount parts; and a number with one separator before three
-// digits, read with it as the decimal sign or as the separator of thousands.
-enum class Notation { Value, ThreeDigitCode, FourDigitCode, Eia96, Decimal, Thousands };
+// the codes printed on surface-mount parts; a number with one separator before three
+// readings of a photo.
+enum class Notation { Value, ThreeDigitCode, FourDigitCode, Eia96, Decimal, Thousands, Photo };
 
 // How a text was read in each: "1002 lu en code CMS à 4 chiffres".
-inline constexpr std::array<Marked, 6> ReadAs{
+inline constexpr std::array<Marked, 7> ReadAs{
     //: Said of a proposal for a typed text that reads more than one way: the text read as a
     //: value ("1002" as 1002 ohms).
     TINTAVEL_TR("lu comme valeur"),
@@ -57,7 +57,10 @@ inline constexpr std::array<Marked, 6> ReadAs{
     TINTAVEL_TR("lu avec séparateur décimal"),
     //: Said of a typed number with one separator before three digits ("4.700"), and of the
     //: proposal so read: its separator taken as the separator of thousands (4700).
-    TINTAVEL_TR("lu avec séparateur de milliers")};
+    TINTAVEL_TR("lu avec séparateur de milliers"),
+    //: Said of a proposal after a photo's reading is taken: another way the bands on the
+    //: photo read.
+    TINTAVEL_TR("autre lecture de la photo")};
 
 constexpr Marked readAs(Notation notation)
 {

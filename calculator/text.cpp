@@ -20,16 +20,23 @@ constexpr std::string_view NoBreakSpace = "\u00A0";
 
 // The items joined as a short list of the language ("E24, E96"; in German "E24 und E96"):
 // CLDR's narrow form, which in French and English joins with a comma.
-std::string joined(const std::vector<std::string>& items, const std::string& tag)
+// The same for alternatives ("E24 or E96"), in the language's words for "or".
+std::string joined(const std::vector<std::string>& items, const std::string& tag,
+                   UListFormatterType type)
 {
     static std::string formatterTag;
+    static UListFormatterType formatterType = ULISTFMT_TYPE_AND;
     static std::unique_ptr<icu::ListFormatter> formatter;
-    if (!formatter || formatterTag != tag) {
+    if (!formatter || formatterTag != tag || formatterType != type) {
+        // A list narrow ("E24, E96" in French and English), alternatives in words ("brun ou
+        // rouge").
+        const UListFormatterWidth width =
+            type == ULISTFMT_TYPE_AND ? ULISTFMT_WIDTH_NARROW : ULISTFMT_WIDTH_WIDE;
         UErrorCode status = U_ZERO_ERROR;
         formatter.reset(icu::ListFormatter::createInstance(icu::Locale::forLanguageTag(tag, status),
-                                                           ULISTFMT_TYPE_AND, ULISTFMT_WIDTH_NARROW,
-                                                           status));
+                                                           type, width, status));
         formatterTag = tag;
+        formatterType = type;
         if (U_FAILURE(status))
             formatter.reset();
     }
@@ -87,6 +94,14 @@ Text Text::list(std::vector<Text> items)
     return text;
 }
 
+Text Text::alternatives(std::vector<Text> items)
+{
+    Text text;
+    text.joined_ = Joined::AsAlternatives;
+    text.arguments_ = std::move(items);
+    return text;
+}
+
 Text Text::sequence(std::vector<Text> items)
 {
     Text text;
@@ -124,7 +139,9 @@ std::string Text::fill(const Language& language) const
         for (const Text& item : arguments_)
             items.push_back(item.render(language));
         if (joined_ == Joined::AsList)
-            return joined(items, language.tag);
+            return joined(items, language.tag, ULISTFMT_TYPE_AND);
+        if (joined_ == Joined::AsAlternatives)
+            return joined(items, language.tag, ULISTFMT_TYPE_OR);
         std::string sequence;
         for (const std::string& item : items)
             sequence += (sequence.empty() ? "" : ", ") + item;

@@ -54,6 +54,8 @@ public:
     // Items in their order, each in its place (the colours of the bands): a comma between
     // each two, in every language.
     static Text sequence(std::vector<Text> items);
+    // Items of which one holds ("brown or red"), joined as the language joins them.
+    static Text alternatives(std::vector<Text> items);
     // The text kept on one line: its spaces become no-break spaces once it is translated,
     // so that a value stays with its unit.
     static Text unbroken(Text text);
@@ -82,7 +84,7 @@ private:
     std::string pattern_;
     std::string disambiguation_;
     bool marked_ = false;
-    enum class Joined { No, AsList, InSequence }; // the arguments joined, no pattern
+    enum class Joined { No, AsList, InSequence, AsAlternatives }; // the arguments, no pattern
     Joined joined_ = Joined::No;
     bool number_ = false;
     bool unbroken_ = false;

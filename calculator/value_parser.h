@@ -23,6 +23,7 @@ struct TypedValue {
     std::optional<std::size_t> coefficient; // into TemperatureCoefficients, where typed
     Notation notation = Notation::Value;
     bool disputedLetter = false; // an EIA-96 code with a letter makers read otherwise
+    bool everyBand = false;      // bands 5 and 6 given: no coefficient is five bands
     // The same text read otherwise, as it is less often meant ("47R": 47 ohms, and 3.01 ohms
     // as an EIA-96 code): each a reading of its own, with no others.
     std::vector<TypedValue> others;

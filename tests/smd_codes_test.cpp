@@ -52,7 +52,8 @@ std::optional<CodeRead> readIn(Notation notation, std::string_view code)
     }
     case Notation::Value:
     case Notation::Decimal:
-    case Notation::Thousands: break;
+    case Notation::Thousands:
+    case Notation::Photo: break;
     }
     return std::nullopt;
 }
@@ -65,7 +66,8 @@ std::optional<std::string> writeIn(Notation notation, const Resistance& resistan
     case Notation::Eia96: return eia96Code(resistance);
     case Notation::Value:
     case Notation::Decimal:
-    case Notation::Thousands: break;
+    case Notation::Thousands:
+    case Notation::Photo: break;
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tintavel {
 namespace {
@@ -93,29 +94,70 @@ QSize scaledTo(QSize size, int longestSide)
 
 } // namespace
 
+namespace {
+
+// The reader of a photo, once what it claims has been checked: nothing is decoded yet.
+struct Opened {
+    std::unique_ptr<QImageReader> reader;
+    QSize storedSize;
+    QImageIOHandler::Transformations orientation;
+    DecodedPhoto refusal; // where it cannot be read
+};
+
+Opened open(const QString& path)
+{
+    Opened opened;
+    if (!QFileInfo::exists(path)) {
+        opened.refusal = failed(PhotoProblem::Missing, Missing, path);
+        return opened;
+    }
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        opened.refusal = failed(PhotoProblem::Unreadable, Unreadable, path);
+        return opened;
+    }
+    file.close();
+    auto reader = std::make_unique<QImageReader>(path);
+    reader->setAllocationLimit(PhotoAllocationMegabytes);
+    reader->setAutoTransform(true);
+    if (!reader->canRead() || !reader->size().isValid()) {
+        opened.refusal = failed(PhotoProblem::NotAnImage, NotAnImage, path);
+        return opened;
+    }
+    const QSize storedSize = reader->size();
+    if (qint64(storedSize.width()) * storedSize.height() > MostPhotoPixels) {
+        opened.refusal = failed(PhotoProblem::TooLarge, TooLarge, path);
+        return opened;
+    }
+    if (reader->format() == "jpeg" && !endsAsJpeg(path)) {
+        opened.refusal = failed(PhotoProblem::Truncated, Truncated, path);
+        return opened;
+    }
+    opened.storedSize = storedSize;
+    opened.orientation = reader->transformation();
+    opened.reader = std::move(reader);
+    return opened;
+}
+
+} // namespace
+
+ProbedPhoto probePhoto(const QString& path)
+{
+    const Opened opened = open(path);
+    if (!opened.reader)
+        return {{}, opened.refusal.kind, opened.refusal.problem};
+    return {quarterTurn(opened.orientation) ? opened.storedSize.transposed() : opened.storedSize,
+            PhotoProblem::None, {}};
+}
+
 DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSide)
 {
-    if (!QFileInfo::exists(path))
-        return failed(PhotoProblem::Missing, Missing, path);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return failed(PhotoProblem::Unreadable, Unreadable, path);
-    file.close();
-    QImageReader reader(path);
-    reader.setAllocationLimit(PhotoAllocationMegabytes);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return failed(PhotoProblem::NotAnImage, NotAnImage, path);
-    const QSize storedSize = reader.size();
-    if (!storedSize.isValid())
-        return failed(PhotoProblem::NotAnImage, NotAnImage, path);
-    if (qint64(storedSize.width()) * storedSize.height() > MostPhotoPixels)
-        return failed(PhotoProblem::TooLarge, TooLarge, path);
-    const bool jpeg = reader.format() == "jpeg";
-    if (jpeg && !endsAsJpeg(path))
-        return failed(PhotoProblem::Truncated, Truncated, path);
-
-    const QImageIOHandler::Transformations orientation = reader.transformation();
+    Opened opened = open(path);
+    if (!opened.reader)
+        return opened.refusal;
+    QImageReader& reader = *opened.reader;
+    const QImageIOHandler::Transformations orientation = opened.orientation;
+    const QSize storedSize = opened.storedSize;
     const QSize shownSize = quarterTurn(orientation) ? storedSize.transposed() : storedSize;
     const QRect wanted =
         region.isEmpty() ? QRect(QPoint(), shownSize) : region.intersected(QRect(QPoint(), shownSize));

@@ -32,6 +32,14 @@ struct DecodedPhoto {
 inline constexpr qint64 MostPhotoPixels = 400'000'000;
 inline constexpr int PhotoAllocationMegabytes = 256;
 
+// What a photo is before it is decoded: its size as shown, or why it cannot be read.
+struct ProbedPhoto {
+    QSize shownSize;
+    PhotoProblem kind = PhotoProblem::None;
+    QString problem;
+};
+ProbedPhoto probePhoto(const QString& path);
+
 // Decodes the photo at `path`: the part `region` of it (in its pixels as shown; empty for the
 // whole), scaled down so that its longest side is at most `longestSide` (0: no limit).
 DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSide = 0);

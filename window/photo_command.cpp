@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photo_command.h"
+
+#include "language.h"
+#include "photo_reading.h"
+#include "photo_text.h"
+#include "tables.h"
+#include "translatable.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineF>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace tintavel {
+namespace {
+
+//: The command's usage, printed where its arguments are wrong: %1 the program's name.
+constexpr Marked Usage = TINTAVEL_TR("Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]");
+//: The command's message where the ends given lie outside the photo: %1 and %2 its width and
+//: height in pixels.
+constexpr Marked EndsOutside = TINTAVEL_TR("Les extrémités sortent de la photo (%1 × %2 pixels).");
+//: The command's message where the ends given are too close: %1 the least distance, in
+//: pixels.
+constexpr Marked EndsTooClose =
+    TINTAVEL_TR("Les extrémités sont trop proches : %1 pixels au moins.");
+
+constexpr int Read = 0;
+constexpr int NoReading = 1;
+constexpr int BadInput = 2;
+
+void printLine(std::FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stream);
+}
+
+int refuse(const QString& why)
+{
+    printLine(stderr, QStringLiteral("tintavel: ") + why);
+    return BadInput;
+}
+
+std::optional<std::pair<QPointF, QPointF>> endsOf(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]))
+            return std::nullopt;
+    }
+    return std::pair(QPointF(values[0], values[1]), QPointF(values[2], values[3]));
+}
+
+// A resistance in ohms, as JSON writes a number: 4700, 6.8, 0.47.
+double ohmsOf(const photo::Reading& reading)
+{
+    return static_cast<double>(reading.milliohms()) / 1000.0;
+}
+
+QJsonObject toJson(const photo::Reading& reading)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("ohms"), ohmsOf(reading));
+    object.insert(QStringLiteral("tolerance_percent"),
+                  QString::fromLatin1(Tolerances.at(reading.resistance.tolerance).percent.data(),
+                                      qsizetype(Tolerances.at(reading.resistance.tolerance).percent.size()))
+                      .toDouble());
+    if (reading.resistance.coefficient)
+        object.insert(QStringLiteral("coefficient_ppm"),
+                      TemperatureCoefficients.at(*reading.resistance.coefficient).ppm);
+    object.insert(QStringLiteral("band_count"), reading.bandCount);
+    QJsonArray colours;
+    for (const photo::BandColour colour : reading.colours)
+        colours.append(QString::fromLatin1(photo::englishName(colour).data(),
+                                           qsizetype(photo::englishName(colour).size())));
+    object.insert(QStringLiteral("colours"), colours);
+    object.insert(QStringLiteral("reversed"), reading.reversed);
+    object.insert(QStringLiteral("confidence"), std::round(reading.confidence * 1000) / 1000);
+    return object;
+}
+
+QJsonObject toJson(const photo::Doubt& doubt)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("band"), doubt.band);
+    object.insert(QStringLiteral("colour"), QString::fromLatin1(photo::englishName(doubt.read).data()));
+    QJsonArray otherwise;
+    for (const photo::BandColour colour : doubt.otherwise)
+        otherwise.append(QString::fromLatin1(photo::englishName(colour).data()));
+    object.insert(QStringLiteral("or"), otherwise);
+    return object;
+}
+
+const char* problemName(photo::Failure failure)
+{
+    switch (failure) {
+    case photo::Failure::TooShort: return "too-short";
+    case photo::Failure::GreyScale: return "grey-scale";
+    case photo::Failure::NoBands:
+    case photo::Failure::None: break;
+    }
+    return "no-bands";
+}
+
+int report(const photo::Result& result, bool json)
+{
+    if (json) {
+        QJsonObject document;
+        document.insert(QStringLiteral("band_count"),
+                        result.readings.empty() ? 0 : result.readings.front().bandCount);
+        document.insert(QStringLiteral("body_length"), result.bodyLength);
+        QJsonArray readings;
+        for (const photo::Reading& reading : result.readings)
+            readings.append(toJson(reading));
+        document.insert(QStringLiteral("readings"), readings);
+        QJsonArray unsure;
+        for (const photo::Doubt& doubt : result.unsure)
+            unsure.append(toJson(doubt));
+        document.insert(QStringLiteral("unsure"), unsure);
+        if (result.readings.empty())
+            document.insert(QStringLiteral("problem"), QString::fromLatin1(problemName(result.failure)));
+        std::fprintf(stdout, "%s", QJsonDocument(document).toJson(QJsonDocument::Indented).constData());
+        std::fflush(stdout);
+    }
+    if (result.readings.empty()) {
+        printLine(stderr, QStringLiteral("tintavel: ") + shown(photo::failureText(result)));
+        return NoReading;
+    }
+    if (!json) {
+        for (const photo::Reading& reading : result.readings)
+            printLine(stdout, shown(photo::readingText(reading)));
+        for (const photo::Doubt& doubt : result.unsure)
+            printLine(stdout, shown(photo::doubtText(doubt)));
+    }
+    return Read;
+}
+
+} // namespace
+
+std::optional<int> runPhotoCommand(int argc, char* argv[])
+{
+    bool asked = false;
+    for (int i = 1; i < argc; ++i)
+        asked = asked || std::strcmp(argv[i], "--read-photo") == 0;
+    if (!asked)
+        return std::nullopt;
+
+    QCoreApplication app(argc, argv);
+    installTranslations();
+    const QStringList arguments = QCoreApplication::arguments();
+    QString path;
+    std::optional<std::pair<QPointF, QPointF>> ends;
+    bool json = false;
+    bool wrong = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--read-photo") && i + 1 < arguments.size() && path.isEmpty())
+            path = arguments.at(++i);
+        else if (argument == QLatin1String("--ends") && i + 1 < arguments.size() && !ends)
+            wrong = !(ends = endsOf(arguments.at(++i)));
+        else if (argument == QLatin1String("--json"))
+            json = true;
+        else
+            wrong = true;
+    }
+    if (wrong || path.isEmpty() || !ends)
+        return refuse(shown(Text(Usage, {Text::verbatim("tintavel")})));
+
+    const ProbedPhoto probed = probePhoto(path);
+    if (probed.kind != PhotoProblem::None)
+        return refuse(probed.problem);
+    const QRectF photo(QPointF(), QSizeF(probed.shownSize));
+    const auto inside = [&photo](QPointF p) {
+        return p.x() >= 0 && p.y() >= 0 && p.x() <= photo.width() && p.y() <= photo.height();
+    };
+    if (!inside(ends->first) || !inside(ends->second))
+        return refuse(shown(Text(EndsOutside, {Text::number(std::to_string(probed.shownSize.width())),
+                                               Text::number(std::to_string(probed.shownSize.height()))})));
+    if (QLineF(ends->first, ends->second).length() < photo::ClosestEnds)
+        return refuse(shown(Text(
+            EndsTooClose, {Text::number(std::to_string(static_cast<int>(photo::ClosestEnds)))})));
+
+    const PhotoReading reading = readPhotoFile(path, ends->first, ends->second);
+    if (reading.kind != PhotoProblem::None)
+        return refuse(reading.problem);
+    return report(reading.result, json);
+}
+
+} // namespace tintavel

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A photo read between two ends marked in its pixels: the part around them decoded at full
+// size (smaller where the body is larger than the reader needs), then read by the core.
+
+#include "photo_file.h"
+#include "photo_reader.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+namespace tintavel {
+
+struct PhotoReading {
+    photo::Result result;
+    PhotoProblem kind = PhotoProblem::None; // the photo could not be decoded
+    QString problem;
+};
+
+// The longest a body need be for its bands to be read, in pixels: a larger one is read
+// scaled down to it.
+inline constexpr int LongestBodyRead = 800;
+
+// The part of a photo the reading decodes around two ends.
+QRect regionAround(QPointF first, QPointF second);
+
+PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second);
+PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second);
+
+} // namespace tintavel
