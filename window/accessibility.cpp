@@ -164,6 +164,11 @@ QStringList readingNow(const FormControls& controls)
     return reading;
 }
 
+QString photoTip(const QString& keys)
+{
+    return shown(Text(PhotoTip, {verbatim(keys)}));
+}
+
 QString changesToAnnounce(const QStringList& before, const QStringList& after)
 {
     QStringList sentences;

@@ -33,6 +33,8 @@ QString shownResultName(const QString& shown);
 // "RAZ" with the keys that do what it does.
 QString resetName(const QString& keys);
 QString resetTip(const QString& keys);
+// The photo button's tooltip, with its keys.
+QString photoTip(const QString& keys);
 
 // The reading as a screen reader would be told it, element by element: each band by its name,
 // the result by its name (which holds it), the lines by their text, the series line with

@@ -9,6 +9,7 @@
 #include "icon.h"
 #include "keyboard.h"
 #include "language.h"
+#include "photo_entry.h"
 #include "layout.h"
 #include "scrolling.h"
 #include "theme.h"
@@ -71,6 +72,10 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     keys_ = new KeyboardPolicy(this, controls_);
     scrolling_ = new ScrollingContent(*this, *controls_.background, announcer_);
     bandColours_ = controls_.bandColours;
+    photoEntry_ = new PhotoEntry(*this, [this](const std::vector<Resistance>& readings,
+                                               std::size_t index) {
+        PhotoReadingTaken(readings, index);
+    });
     describeBand(Band::Tolerance);
     wire();
     // The choices show what the bands show at start.
@@ -119,6 +124,11 @@ void TForm1::wire()
     controls_.reset->setAccessibleName(resetName(keys));
     controls_.reset->setToolTip(resetTip(keys));
     applyInks(*controls_.reset, controls_.resetInk, *controls_.valueField);
+
+    connect(controls_.photoButton, &QAbstractButton::clicked, this, &TForm1::Button8Click);
+    controls_.photoButton->setShortcut(QKeySequence::Open);
+    controls_.photoButton->setToolTip(
+        photoTip(controls_.photoButton->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TForm1::Button4Click()
@@ -233,6 +243,19 @@ void TForm1::RAZ1Click()
         restarting_ = false;
         showErrorBox(RestartFailed);
     });
+}
+
+void TForm1::Button8Click()
+{
+    photoEntry_->chooseFile();
+}
+
+void TForm1::PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index)
+{
+    perform([this, &readings, index] { calculator_.applyPhotoReadings(readings, index); });
+    bringResultIntoView();
+    raise();
+    activateWindow();
 }
 
 void TForm1::perform(const std::function<void()>& operation)

@@ -19,6 +19,7 @@ namespace tintavel {
 
 class Announcer;
 class KeyboardPolicy;
+class PhotoEntry;
 class ScrollingContent;
 
 class TForm1 : public QWidget, public Display {
@@ -64,6 +65,12 @@ public:
     void RadioButton4Click() { chooseMultiplier(FirstClassicOption + 3); }
     void OptionClick(int option);
     void RAZ1Click();
+    // The photo button (and Ctrl+O), and a reading taken from a photo: the readings best
+    // first, the place of the one taken.
+    void Button8Click();
+    void PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index);
+    // How photos come in: the button, a drop, a paste.
+    PhotoEntry& photoEntry() const { return *photoEntry_; }
     // Entrée in the value field.
     void edt1Enter();
     // Bands 5 and 6 open their choices; a choice, or a swatch of the reminder, takes one.
@@ -117,6 +124,7 @@ private:
     Announcer* announcer_ = nullptr;
     KeyboardPolicy* keys_ = nullptr;
     ScrollingContent* scrolling_ = nullptr;
+    PhotoEntry* photoEntry_ = nullptr;
 
     bool restarting_ = false;
     bool errorShown_ = false; // during an operation

@@ -29,6 +29,7 @@ struct FormControls {
     QPlainTextEdit* memo = nullptr;
     QLineEdit* valueField = nullptr;
     QAbstractButton* reset = nullptr;
+    QAbstractButton* photoButton = nullptr;
     QColor resetInk; // as designed
     std::array<QAbstractButton*, 4> bandButtons{};
     QButtonGroup* digitButtons = nullptr; // ids: the digits

@@ -397,6 +397,19 @@ constexpr ControlRow valueField()
     return row;
 }
 
+// Reading the bands from a photo, under the value field, where the designed window is bare.
+constexpr ControlRow photoButton()
+{
+    ControlRow row = control(Kind::Button, "Button8", "Panel7", 12, 226, 118, 26,
+                             //: The button that opens a photo to read a resistor's bands from.
+                             TINTAVEL_TR("Lire une photo…"));
+    // Before the value field, which the keyboard reaches from the first band button back.
+    row.tabOrder = 0;
+    row.tabAfter = "mmo1";
+    row.part = Part::PhotoButton;
+    return row;
+}
+
 constexpr ControlRow valueMessage()
 {
     ControlRow row = caption("lbl5", 12, 96, 118, 120, {}, {}, Caption::ValueMessage);
@@ -562,6 +575,7 @@ constexpr std::array Layout{
     label("lbl4", "Panel7", 12, 50, 118, 18, TINTAVEL_TR("Valeur :"), Sans13Bold, Align::Left),
     valueField(),
     valueMessage(),
+    photoButton(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
     band("Anneau1", 30, Band::First, Caption::FirstDigit, BandWords[0]),

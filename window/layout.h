@@ -62,6 +62,7 @@ enum class Part {
     ToleranceSwatch,   // a swatch of the reminder; index: the row of Tolerances
     Proposal,          // a reading offered after the series line; index: its place
     Legend,            // the temperature legend on the sixth band, which gives way to its colour
+    PhotoButton,       // opens a photo to read the bands from
 };
 
 struct ControlRow {
@@ -127,6 +128,10 @@ inline constexpr Colour DesignedTextColour = DigitColours[Black].colour;
 inline constexpr Marked ResetName = TINTAVEL_TR("RAZ : recommencer (%1)");
 //: The tooltip of the button "RAZ": %1 its keys ("Ctrl+N").
 inline constexpr Marked ResetTip = TINTAVEL_TR("Recommencer un calcul (%1)");
+//: The tooltip of the button that opens a photo: %1 its keys ("Ctrl+O").
+inline constexpr Marked PhotoTip = TINTAVEL_TR(
+    "Lire les anneaux sur une photo ; on peut aussi déposer une photo sur la fenêtre, ou la "
+    "coller (%1).");
 
 // What a screen reader hears for a band once painted, and for the result once shown.
 //: What screen readers call a painted band: %1 the band's name ("Anneau 1", "Tolérance"),

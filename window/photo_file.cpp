@@ -28,6 +28,9 @@ constexpr Marked NotAnImage = TINTAVEL_TR("« %1 » n'est pas une image.");
 constexpr Marked Truncated = TINTAVEL_TR("« %1 » : image tronquée.");
 //: A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.
 constexpr Marked TooLarge = TINTAVEL_TR("« %1 » : image trop grande (%2 mégapixels au plus).");
+//: The file chooser's filter for photos: %1 the patterns of the image files that can be read
+//: ("*.jpg *.png").
+constexpr Marked PhotoFiles = TINTAVEL_TR("Photos (%1)");
 
 DecodedPhoto failed(PhotoProblem kind, Marked pattern, const QString& path)
 {
@@ -182,6 +185,14 @@ DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSi
     photo.region = wanted;
     photo.scale = double(photo.image->width()) / wanted.width();
     return photo;
+}
+
+QString photoFilesFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return shown(Text(PhotoFiles, {Text::verbatim(patterns.join(QLatin1Char(' ')).toStdString())}));
 }
 
 DecodedPhoto fromImage(const QImage& image, const QRect& region, int longestSide)

@@ -44,6 +44,9 @@ ProbedPhoto probePhoto(const QString& path);
 // whole), scaled down so that its longest side is at most `longestSide` (0: no limit).
 DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSide = 0);
 
+// The file chooser's filter for the photos that can be read: "Photos (*.jpg *.png …)".
+QString photoFilesFilter();
+
 // The same for an image already in memory (a paste): its part, scaled, in 8-bit RGB.
 DecodedPhoto fromImage(const QImage& image, const QRect& region, int longestSide = 0);
 

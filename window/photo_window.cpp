@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "photo_window.h"
+
+#include "accessibility.h"
+#include "language.h"
+#include "photo_file.h"
+#include "photo_reading.h"
+#include "photo_text.h"
+#include "photo_view.h"
+#include "translatable.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace tintavel {
+namespace {
+
+//: The title of the window where a photo is read.
+constexpr Marked Title = TINTAVEL_TR("Lire une photo — Tintavel");
+//: A button of the photo window: opens another photo.
+constexpr Marked OpenAnother = TINTAVEL_TR("Ouvrir une photo…");
+//: A button of the photo window: shows the photo larger.
+constexpr Marked ZoomIn = TINTAVEL_TR("Agrandir");
+//: A button of the photo window: shows the photo smaller.
+constexpr Marked ZoomOut = TINTAVEL_TR("Réduire");
+//: A button of the photo window: shows the whole photo.
+constexpr Marked Fit = TINTAVEL_TR("Photo entière");
+//: Over the list of a photo's readings.
+constexpr Marked ReadingsTitle = TINTAVEL_TR("Lectures, la plus probable d'abord :");
+//: What screen readers call the list of a photo's readings.
+constexpr Marked ReadingsName = TINTAVEL_TR("Lectures de la photo");
+//: A button of the photo window: puts the reading chosen in the list on the main window's
+//: resistor.
+constexpr Marked TakeIt = TINTAVEL_TR("Prendre cette lecture");
+//: A button of the photo window: closes it.
+constexpr Marked Close = TINTAVEL_TR("Fermer");
+//: The photo window's line while no ends are marked.
+constexpr Marked MarkTheEnds = TINTAVEL_TR(
+    "Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser "
+    "(au clavier : Espace, puis Tab et les flèches).");
+//: The photo window's line once readings are listed: how to take one.
+constexpr Marked HowToTake = TINTAVEL_TR(
+    "Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.");
+//: What screen readers are told once a photo is read: %1 the best reading.
+constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
+
+// The photo shown is no larger than this, whatever its size: a large photo is read at full
+// size around the ends only.
+constexpr int LongestShown = 4096;
+constexpr double ZoomStep = 1.25;
+
+} // namespace
+
+PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("PhotoWindow"));
+    setWindowTitle(translated(Title));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    view_ = new PhotoView;
+    scroller_ = new QScrollArea;
+    scroller_->setObjectName(QStringLiteral("PhotoScroller"));
+    scroller_->setWidget(view_);
+    scroller_->setAlignment(Qt::AlignCenter);
+    scroller_->setFocusProxy(view_);
+    scroller_->viewport()->installEventFilter(this);
+
+    auto* open = new QPushButton(translated(OpenAnother));
+    open->setObjectName(QStringLiteral("PhotoOpen"));
+    auto* larger = new QPushButton(translated(ZoomIn));
+    larger->setObjectName(QStringLiteral("PhotoZoomIn"));
+    auto* smaller = new QPushButton(translated(ZoomOut));
+    smaller->setObjectName(QStringLiteral("PhotoZoomOut"));
+    auto* whole = new QPushButton(translated(Fit));
+    whole->setObjectName(QStringLiteral("PhotoFit"));
+    status_ = new QLabel(translated(MarkTheEnds));
+    status_->setObjectName(QStringLiteral("PhotoStatus"));
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);
+
+    auto* tools = new QHBoxLayout;
+    for (QWidget* button : {static_cast<QWidget*>(open), static_cast<QWidget*>(larger),
+                            static_cast<QWidget*>(smaller), static_cast<QWidget*>(whole)})
+        tools->addWidget(button);
+    tools->addStretch();
+
+    auto* title = new QLabel(translated(ReadingsTitle));
+    title->setObjectName(QStringLiteral("PhotoReadingsTitle"));
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("PhotoReadings"));
+    list_->setAccessibleName(translated(ReadingsName));
+    list_->setWordWrap(true);
+    list_->setMinimumWidth(320);
+    title->setBuddy(list_);
+    unsure_ = new QLabel;
+    unsure_->setObjectName(QStringLiteral("PhotoUnsure"));
+    unsure_->setWordWrap(true);
+    unsure_->setTextFormat(Qt::PlainText);
+    takeButton_ = new QPushButton(translated(TakeIt));
+    takeButton_->setObjectName(QStringLiteral("PhotoTake"));
+    takeButton_->setEnabled(false);
+    auto* close = new QPushButton(translated(Close));
+    close->setObjectName(QStringLiteral("PhotoClose"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(title);
+    side->addWidget(list_, 1);
+    side->addWidget(unsure_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeButton_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    side->addLayout(buttons);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(scroller_, 3);
+    middle->addLayout(side, 1);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(tools);
+    all->addLayout(middle, 1);
+    all->addWidget(status_);
+
+    announcer_ = new Announcer(this);
+
+    connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
+    connect(open, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, translated(Title), {}, photoFilesFilter());
+        if (!path.isEmpty())
+            openFile(path);
+    });
+    connect(larger, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep, {}); });
+    connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / ZoomStep, {}); });
+    connect(whole, &QPushButton::clicked, this, &PhotoWindow::fit);
+    connect(takeButton_, &QPushButton::clicked, this, [this] { take(list_->currentRow()); });
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { take(list_->row(item)); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (const auto& [keys, factor] : {std::pair{QKeySequence::ZoomIn, ZoomStep},
+                                       std::pair{QKeySequence::ZoomOut, 1 / ZoomStep}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, f = factor] { zoomBy(f, {}); });
+    }
+    auto* fitKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(fitKeys, &QShortcut::activated, this, &PhotoWindow::fit);
+    auto* closeKeys = new QShortcut(QKeySequence::Close, this);
+    connect(closeKeys, &QShortcut::activated, this, &QWidget::close);
+
+    // Most of the screen, the photo given the room.
+    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
+                                                       : QRect(0, 0, 1024, 768);
+    resize(std::min(1000, screen.width() * 9 / 10), std::min(700, screen.height() * 9 / 10));
+}
+
+bool PhotoWindow::openFile(const QString& path)
+{
+    const DecodedPhoto decoded = decodePhoto(path, {}, LongestShown);
+    if (!decoded.image) {
+        status_->setText(decoded.problem);
+        announcer_->announce(decoded.problem);
+        return false;
+    }
+    path_ = path;
+    image_ = QImage();
+    showPhoto(*decoded.image, decoded.shownSize);
+    return true;
+}
+
+bool PhotoWindow::openImage(const QImage& image)
+{
+    if (image.isNull() || qint64(image.width()) * image.height() > MostPhotoPixels)
+        return false;
+    const DecodedPhoto decoded = fromImage(image, {}, LongestShown);
+    path_.clear();
+    image_ = image;
+    showPhoto(*decoded.image, image.size());
+    return true;
+}
+
+void PhotoWindow::showPhoto(const QImage& shown, QSize photoSize)
+{
+    result_ = {};
+    list_->clear();
+    unsure_->clear();
+    takeButton_->setEnabled(false);
+    status_->setText(translated(MarkTheEnds));
+    view_->setPhoto(shown, photoSize);
+    fit();
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+void PhotoWindow::fit()
+{
+    view_->setZoom(view_->zoomToFit(scroller_->viewport()->size() - QSize(2, 2)));
+}
+
+void PhotoWindow::zoomBy(double factor, QPointF about)
+{
+    // The point under the cursor (or the middle of the view) stays where it is.
+    const QPointF inViewport = about.isNull() ? QPointF(scroller_->viewport()->rect().center()) : about;
+    const QPointF onPhoto = (inViewport + QPointF(scroller_->horizontalScrollBar()->value(),
+                                                  scroller_->verticalScrollBar()->value()) -
+                             QPointF(view_->pos().x() < 0 ? 0 : view_->pos().x(),
+                                     view_->pos().y() < 0 ? 0 : view_->pos().y())) /
+                            view_->zoom();
+    view_->setZoom(view_->zoom() * factor);
+    const QPointF after = onPhoto * view_->zoom() - inViewport;
+    scroller_->horizontalScrollBar()->setValue(static_cast<int>(after.x()));
+    scroller_->verticalScrollBar()->setValue(static_cast<int>(after.y()));
+}
+
+bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl and the wheel zoom about the cursor; the wheel alone scrolls.
+    if (watched == scroller_->viewport() && event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            zoomBy(wheel->angleDelta().y() > 0 ? ZoomStep : 1 / ZoomStep, wheel->position());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PhotoWindow::read(QPointF first, QPointF second)
+{
+    const PhotoReading reading =
+        path_.isEmpty() ? readPhotoImage(image_, first, second) : readPhotoFile(path_, first, second);
+    if (reading.kind != PhotoProblem::None) {
+        status_->setText(reading.problem);
+        announcer_->announce(reading.problem);
+        return;
+    }
+    result_ = reading.result;
+    showResult();
+}
+
+void PhotoWindow::showResult()
+{
+    list_->clear();
+    QStringList doubts;
+    for (const photo::Doubt& doubt : result_.unsure)
+        doubts << shown(photo::doubtText(doubt));
+    unsure_->setText(doubts.join(QLatin1Char('\n')));
+    if (result_.readings.empty()) {
+        const QString why = shown(photo::failureText(result_));
+        status_->setText(why);
+        takeButton_->setEnabled(false);
+        announcer_->announce(why);
+        return;
+    }
+    for (const photo::Reading& reading : result_.readings) {
+        auto* item = new QListWidgetItem(shown(photo::readingText(reading)), list_);
+        item->setData(Qt::AccessibleTextRole, spoken(item->text()));
+    }
+    list_->setCurrentRow(0);
+    takeButton_->setEnabled(true);
+    status_->setText(translated(HowToTake));
+    QStringList said{shown(Text(BestReading, {photo::readingText(result_.readings.front())}))};
+    said << doubts;
+    announcer_->announce(spoken(said.join(QStringLiteral(". "))));
+}
+
+void PhotoWindow::take(int index)
+{
+    if (index < 0 || index >= static_cast<int>(result_.readings.size()))
+        return;
+    std::vector<Resistance> readings;
+    for (const photo::Reading& reading : result_.readings)
+        readings.push_back(reading.resistance);
+    emit taken(readings, static_cast<std::size_t>(index));
+}
+
+void PhotoWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on the photo takes the best reading; in the list, the one chosen.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !result_.readings.empty()) {
+        take(list_->hasFocus() ? list_->currentRow() : 0);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tintavel
