@@ -64,8 +64,8 @@ std::vector<Role> rolesOf(int bandCount)
 }
 
 // How often each colour stands in each place on parts one meets, before anything is seen.
-// Multipliers: gold to yellow on most parts, green and blue on the megohms, silver and pink
-// rarely.
+// Multipliers: gold to yellow on most parts (gold for the tens of ohms, common in E96), green
+// and blue on the megohms, silver and pink rarely.
 double multiplierPrior(BandColour colour)
 {
     switch (colour) {
@@ -74,7 +74,7 @@ double multiplierPrior(BandColour colour)
     case BandColour::Red:
     case BandColour::Orange: return 1.0;
     case BandColour::Yellow: return 0.8;
-    case BandColour::Gold: return 0.4;
+    case BandColour::Gold: return 0.7;
     case BandColour::Green: return 0.4;
     case BandColour::Blue: return 0.15;
     case BandColour::Silver: return 0.1;
