@@ -172,6 +172,13 @@ DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSi
     const QSize target = scaledTo(clip.size(), longestSide);
     if (target != clip.size())
         reader.setScaledSize(target);
+    // What decoding takes: only the part asked for where the format decodes parts (JPEG),
+    // the whole photo otherwise, four bytes a pixel.
+    const bool inParts = reader.supportsOption(QImageIOHandler::ClipRect) &&
+                         reader.supportsOption(QImageIOHandler::ScaledSize);
+    const QSize decoded = inParts ? target : storedSize;
+    if (qint64(decoded.width()) * decoded.height() * 4 > qint64(PhotoAllocationMegabytes) << 20)
+        return failed(PhotoProblem::TooLarge, TooLarge, path);
 
     QImage image = reader.read();
     if (image.isNull()) {

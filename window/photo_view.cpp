@@ -288,7 +288,7 @@ void PhotoView::keyPressEvent(QKeyEvent* event)
 // Tab goes from the first end to the second, then on.
 bool PhotoView::focusNextPrevChild(bool next)
 {
-    if (hasFocus() && ends_[0] && ends_[1]) {
+    if (ends_[0] && ends_[1]) {
         if (next && selected_ != 1) {
             selected_ = selected_ ? 1 : 0;
             update();

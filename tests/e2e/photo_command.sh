@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The photo command of the built program, with no display: readings as JSON and as lines,
+# exit 1 with one line where no reading is possible, exit 2 with one line on bad input, a
+# 24-megapixel JPEG read within its memory. Usage: photo_command.sh PROGRAM PHOTOS-FOLDER
+set -euo pipefail
+exe=$1
+photos=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY
+export LANG=C.UTF-8 LC_ALL= LANGUAGE= QT_QPA_PLATFORM=
+
+# Runs the command; sets $status, $out, $err.
+run() {
+    status=0
+    "$exe" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    out=$(cat "$scratch/out")
+    err=$(cat "$scratch/err")
+}
+
+# 1. Each photo of the folder: exit 0, one JSON document, the true value among the first three.
+tail -n +2 "$photos/labels.csv" | while IFS=, read -r file value _count _bands _source _tol _body x1 y1 x2 y2 _rest; do
+    run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2" --json
+    [ "$status" -eq 0 ] || fail "$file: exit $status: $err"
+    python3 - "$value" "$scratch/out" <<'PY' || fail "$file: $out"
+import json, sys
+value = float(sys.argv[1])
+document = json.load(open(sys.argv[2]))
+readings = document["readings"]
+assert readings, "no reading"
+for reading in readings:
+    assert set(reading) >= {"ohms", "tolerance_percent", "band_count", "colours", "reversed", "confidence"}
+    assert len(reading["colours"]) == reading["band_count"]
+    assert all(c in "black brown red orange yellow green blue violet grey white gold silver pink".split() for c in reading["colours"])
+confidences = [r["confidence"] for r in readings]
+assert confidences == sorted(confidences, reverse=True), "not best first"
+assert any(abs(r["ohms"] - value) < 1e-9 * max(1, value) for r in readings[:3]), [r["ohms"] for r in readings[:3]]
+assert document["band_count"] == readings[0]["band_count"]
+PY
+done
+echo "development photos: JSON, true value among the first three"
+
+# 2. Lines in the window's language (French here), best first.
+first=$(sed -n 2p "$photos/labels.csv")
+IFS=, read -r file _ _ _ _ _ _ x1 y1 x2 y2 _ <<<"$first"
+run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2"
+[ "$status" -eq 0 ] || fail "lines: exit $status"
+grep -q ' anneaux' "$scratch/out" || fail "lines: $out"
+[ -z "$err" ] || fail "lines: something on standard error: $err"
+echo "lines in French"
+
+# 3. No reading possible: exit 1, one line saying why.
+convert "$photos/$file" -colorspace Gray "$scratch/grey.png"
+run --read-photo "$scratch/grey.png" --ends "$x1,$y1,$x2,$y2"
+[ "$status" -eq 1 ] || fail "grey-scale: exit $status"
+[ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q 'gris' "$scratch/err" || fail "grey-scale: $err"
+run --read-photo "$photos/$file" --ends "10,10,30,10"
+[ "$status" -eq 1 ] || fail "a body 20 pixels long: exit $status"
+grep -q '20 pixels' "$scratch/err" || fail "a body 20 pixels long: $err"
+run --read-photo "$scratch/grey.png" --ends "$x1,$y1,$x2,$y2" --json
+python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["readings"]==[] and d["problem"]=="grey-scale"' "$scratch/out" ||
+    fail "grey-scale JSON: $out"
+echo "no reading: exit 1 with the reason"
+
+# 4. Bad input: exit 2, one line on standard error.
+cut=$(($(stat -c %s "$photos/$file") / 2))
+head -c "$cut" "$photos/$file" >"$scratch/cut.jpg"
+echo 'not an image' >"$scratch/words.jpg"
+python3 - "$scratch/bomb.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+header = struct.pack(">IIBBBBB", 100000, 100000, 8, 2, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b""))
+PY
+bad() {
+    local what=$1 said=$2
+    shift 2
+    run "$@"
+    [ "$status" -eq 2 ] || fail "$what: exit $status"
+    [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "$what: not one line: $err"
+    grep -q -- "$said" "$scratch/err" || fail "$what: $err"
+    [ -z "$out" ] || fail "$what: something on standard output"
+}
+bad "missing file" "introuvable" --read-photo "$scratch/none.jpg" --ends "1,1,50,50"
+bad "not an image" "pas une image" --read-photo "$scratch/words.jpg" --ends "1,1,50,50"
+bad "cut short" "tronquée" --read-photo "$scratch/cut.jpg" --ends "$x1,$y1,$x2,$y2"
+bad "a decompression bomb" "trop grande" --read-photo "$scratch/bomb.png" --ends "1,1,50,50"
+bad "ends outside" "sortent de la photo" --read-photo "$photos/$file" --ends "1,1,5000,50"
+bad "ends too close" "trop proches" --read-photo "$photos/$file" --ends "100,100,103,100"
+bad "ends unreadable" "Usage" --read-photo "$photos/$file" --ends "1,2,3"
+bad "no ends" "Usage" --read-photo "$photos/$file"
+bad "an unknown option" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --colour
+echo "bad input: exit 2 with one line"
+
+# 5. A 24-megapixel JPEG: read within its memory, the part around the ends decoded only.
+convert -size 6000x4000 xc:'#968c7d' -fill '#e1c89b' -draw 'roundrectangle 2400,1900 3600,2100 60,60' \
+    -quality 90 "$scratch/large.jpg"
+python3 - "$exe" "$scratch/large.jpg" <<'PY' || fail "24-megapixel JPEG"
+import resource, subprocess, sys
+status = subprocess.run([sys.argv[1], "--read-photo", sys.argv[2], "--ends", "2400,2000,3600,2000", "--json"],
+                        capture_output=True).returncode
+peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
+print(f"24-megapixel JPEG: exit {status}, peak {peak} MB")
+assert status in (0, 1), status
+assert peak <= 80, peak
+PY
+echo "a 24-megapixel JPEG within 80 MB"

@@ -1,0 +1,478 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Photos on the Qt side: files decoded safely (a bomb, a cut JPEG, no image at all refused
+// with why; EXIF orientation applied), the development photos copied here read with their
+// true value among the first three, and the photo window by mouse and by keyboard, a reading
+// taken into the main window, photos pasted and dropped, a large photo within its memory.
+// `photo_test --memory PHOTO` opens, reads and closes one photo in a window and prints the
+// process's peak resident memory, for the test to run in a process of its own.
+#include "accessibility.h"
+#include "form1.h"
+#include "language.h"
+#include "photo_entry.h"
+#include "photo_file.h"
+#include "photo_reading.h"
+#include "photo_view.h"
+#include "photo_window.h"
+#include "qt_test_support.h"
+#include "synthetic_photo.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QPainter>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+using namespace tintavel;
+
+namespace {
+
+QString folderOfPhotos()
+{
+    return QStringLiteral(TINTAVEL_TEST_PHOTOS);
+}
+
+// A photo the test makes: yellow violet red gold on a beige body, 400 x 300, its ends at
+// (110, 150) and (290, 150).
+QImage madePhoto()
+{
+    testing::Scene scene;
+    scene.bands = testing::bandsOf({testing::PaintYellow, testing::PaintViolet, testing::PaintRed,
+                                    testing::PaintGold});
+    scene.noise = 2;
+    const testing::SyntheticPhoto photo(scene);
+    QImage image(photo.bytes().data(), scene.width, scene.height, scene.width * 3,
+                 QImage::Format_RGB888);
+    return image.copy();
+}
+const QPointF MadeFirst(110, 150);
+const QPointF MadeSecond(290, 150);
+
+// The same JPEG with an EXIF orientation: the bytes after the start-of-image marker hold an
+// APP1 segment whose one tag says how to turn the stored picture to show it.
+QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const char entry[] = {1, 0,            // one entry
+                          0x12, 0x01,      // Orientation
+                          3, 0,            // SHORT
+                          1, 0, 0, 0,      // one value
+                          static_cast<char>(orientation), 0, 0, 0,
+                          0, 0, 0, 0};     // no next directory
+    tiff.append(entry, sizeof entry);
+    QByteArray app1("Exif\0\0", 6);
+    app1 += tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = app1.size() + 2;
+    segment.append(static_cast<char>(length >> 8));
+    segment.append(static_cast<char>(length & 0xFF));
+    segment += app1;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// A PNG that claims a size its few bytes do not hold: a decompression bomb's header.
+QByteArray claimingPng(quint32 width, quint32 height)
+{
+    const auto chunk = [](const QByteArray& type, const QByteArray& data) {
+        QByteArray out;
+        QDataStream stream(&out, QIODevice::WriteOnly);
+        stream << quint32(data.size());
+        out += type + data;
+        // The CRC of type and data.
+        quint32 crc = 0xFFFFFFFF;
+        for (const char c : type + data) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+        }
+        QByteArray tail;
+        QDataStream crcStream(&tail, QIODevice::WriteOnly);
+        crcStream << (crc ^ 0xFFFFFFFF);
+        return out + tail;
+    };
+    QByteArray header;
+    QDataStream stream(&header, QIODevice::WriteOnly);
+    stream << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) +
+           chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
+}
+
+QByteArray jpegOf(const QImage& image, int quality = 92)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return bytes;
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString resultOf(TForm1& form)
+{
+    return form.findChild<QLabel*>(QStringLiteral("Label44"))->text();
+}
+
+// A point of the photo as the view shows it.
+QPoint onView(const PhotoView& view, QPointF photo)
+{
+    return (photo * view.zoom()).toPoint();
+}
+
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The most a 24-megapixel JPEG may take, opened, read and closed in a window: the photo
+// shown is no larger than 4096 pixels, and is read at full size around the ends only.
+constexpr long WindowBoundKilobytes = 200 * 1024;
+
+} // namespace
+
+class PhotoTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch;
+    QString made;      // made.jpg
+    QString turned;    // the same stored turned, with an EXIF orientation to show it upright
+
+    QString at(const char* name) const { return scratch.filePath(QLatin1String(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        made = at("made.jpg");
+        const QByteArray jpeg = jpegOf(madePhoto());
+        QVERIFY(write(made, jpeg));
+        // Stored turned a quarter anticlockwise; orientation 6 turns it back clockwise.
+        turned = at("turned.jpg");
+        QVERIFY(write(turned, withOrientation(jpegOf(madePhoto().transformed(QTransform().rotate(-90))), 6)));
+        QVERIFY(write(at("cut.jpg"), jpeg.left(jpeg.size() / 2)));
+        QVERIFY(write(at("words.jpg"), "not a photo at all\n"));
+        QVERIFY(write(at("bomb.png"), claimingPng(100000, 100000)));
+        QVERIFY(write(at("heavy.png"), claimingPng(18000, 18000)));
+        QImage grey = madePhoto().convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(grey.save(at("grey.png")));
+    }
+    void init() { tintavel::testing::failOnWarnings(); }
+    void cleanup() { QCOMPARE(tintavel::testing::leftoverWindows(), QStringList()); }
+
+    // Files that are no photo, or one too large or cut short, are refused with why; nothing
+    // is decoded of them.
+    void decodesSafely_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << "none.jpg" << int(PhotoProblem::Missing) << "introuvable";
+        QTest::newRow("a folder") << "." << int(PhotoProblem::Unreadable) << "impossible d'ouvrir";
+        QTest::newRow("no image") << "words.jpg" << int(PhotoProblem::NotAnImage)
+                                  << "n'est pas une image";
+        QTest::newRow("cut short") << "cut.jpg" << int(PhotoProblem::Truncated) << "tronquée";
+        QTest::newRow("a bomb") << "bomb.png" << int(PhotoProblem::TooLarge) << "trop grande";
+        QTest::newRow("too heavy to decode")
+            << "heavy.png" << int(PhotoProblem::TooLarge) << "trop grande";
+    }
+    void decodesSafely()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, problem);
+        QFETCH(QString, said);
+        const DecodedPhoto decoded = decodePhoto(scratch.filePath(file), {}, 1000);
+        QVERIFY(!decoded.image);
+        QCOMPARE(int(decoded.kind), problem);
+        QVERIFY2(decoded.problem.contains(said), qPrintable(decoded.problem));
+        QVERIFY(!decoded.problem.contains(QLatin1Char('\n')));
+    }
+
+    // The EXIF orientation is applied: the photo shows upright, its ends are where they show,
+    // and the part around them is decoded from where it is stored.
+    void exifOrientationApplied()
+    {
+        const ProbedPhoto probed = probePhoto(turned);
+        QCOMPARE(probed.shownSize, QSize(400, 300));
+        const DecodedPhoto whole = decodePhoto(turned, {}, 0);
+        QVERIFY(whole.image);
+        QCOMPARE(whole.image->size(), QSize(400, 300));
+        const PhotoReading reading = readPhotoFile(turned, MadeFirst, MadeSecond);
+        QVERIFY(!reading.result.readings.empty());
+        QCOMPARE(reading.result.readings.front().milliohms(), 4'700'000LL);
+    }
+
+    // The development photos copied here: their true value among the first three readings.
+    void developmentPhotos_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qlonglong>("milliohms");
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("second");
+        QFile labels(folderOfPhotos() + QStringLiteral("/labels.csv"));
+        QVERIFY(labels.open(QIODevice::ReadOnly));
+        QTextStream in(&labels);
+        in.readLine();
+        while (!in.atEnd()) {
+            const QStringList cells = in.readLine().split(QLatin1Char(','));
+            if (cells.size() < 11)
+                continue;
+            QTest::newRow(qPrintable(cells[0]))
+                << cells[0] << qlonglong(std::llround(cells[1].toDouble() * 1000))
+                << QPointF(cells[7].toDouble(), cells[8].toDouble())
+                << QPointF(cells[9].toDouble(), cells[10].toDouble());
+        }
+    }
+    void developmentPhotos()
+    {
+        QFETCH(QString, file);
+        QFETCH(qlonglong, milliohms);
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, second);
+        const PhotoReading reading = readPhotoFile(folderOfPhotos() + QLatin1Char('/') + file, first, second);
+        QCOMPARE(reading.kind, PhotoProblem::None);
+        QStringList read;
+        bool found = false;
+        for (std::size_t i = 0; i < reading.result.readings.size() && i < 3; ++i) {
+            found = found || reading.result.readings[i].milliohms() == milliohms;
+            read << QString::number(double(reading.result.readings[i].milliohms()) / 1000);
+        }
+        QVERIFY2(found, qPrintable(read.join(QStringLiteral(", "))));
+    }
+
+    // By mouse: two clicks mark the ends, the readings come at once, best first; "Prendre
+    // cette lecture" puts it on the main window, every band painted, its tolerance gold.
+    void byMouse()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(form.photoEntry().openFile(made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(window && window->isVisible());
+        PhotoView* view = window->view();
+        QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeFirst));
+        QVERIFY(window->readingsList()->count() == 0);
+        QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
+        QVERIFY(window->readingsList()->count() > 0);
+        QVERIFY2(window->readingsList()->item(0)->text().startsWith(QStringLiteral("4.70\u00A0kOhms")),
+                 qPrintable(window->readingsList()->item(0)->text()));
+        QVERIFY(window->readingsList()->item(0)->text().contains(QStringLiteral("4 anneaux")));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PhotoTake")), Qt::LeftButton);
+        QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        // A four-band reading is its value and tolerance, as "4k7 5%" typed.
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label40"))->text(), QStringLiteral("5%"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lbl5"))->text(),
+                 QStringLiteral("Lu sur la photo ; ses autres lectures sont proposées."));
+        window->close();
+        QTRY_VERIFY(!form.photoEntry().window());
+    }
+
+    // One drag marks both ends; an end dragged again reads again.
+    void byDrag()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(form.photoEntry().openFile(made));
+        PhotoWindow* window = form.photoEntry().window();
+        PhotoView* view = window->view();
+        QSignalSpy read(view, &PhotoView::endsChanged);
+        QTest::mousePress(view, Qt::LeftButton, {}, onView(*view, MadeFirst));
+        QTest::mouseMove(view, onView(*view, (MadeFirst + MadeSecond) / 2));
+        QTest::mouseMove(view, onView(*view, MadeSecond));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
+        QCOMPARE(read.size(), 1);
+        QVERIFY(window->readingsList()->count() > 0);
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        // The second end grabbed and moved a little along the body.
+        QTest::mousePress(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
+        QTest::mouseMove(view, onView(*view, MadeSecond - QPointF(6, 0)));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, onView(*view, MadeSecond - QPointF(6, 0)));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(view->ends()[1]->x(), MadeSecond.x() - 6);
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        window->close();
+    }
+
+    // By keyboard: Space puts both ends on the photo, Tab chooses one, the arrows move it,
+    // Enter takes the best reading.
+    void byKeyboard()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(form.photoEntry().openFile(made));
+        PhotoWindow* window = form.photoEntry().window();
+        PhotoView* view = window->view();
+        QVERIFY(view->hasFocus() || QApplication::focusWidget() == nullptr);
+        view->setFocus();
+        QSignalSpy read(view, &PhotoView::endsChanged);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(read.size(), 1);
+        QVERIFY(view->ends()[0] && view->ends()[1]);
+        // Move them onto the body: the first end chosen, then the second.
+        QCOMPARE(view->selectedEnd(), std::optional<int>(0));
+        const auto moveTo = [view](int end, QPointF target) {
+            while (std::abs(view->ends()[std::size_t(end)]->x() - target.x()) >= 10)
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->x() < target.x() ? Qt::Key_Right : Qt::Key_Left,
+                                Qt::ShiftModifier);
+            while (std::abs(view->ends()[std::size_t(end)]->x() - target.x()) >= 1)
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->x() < target.x() ? Qt::Key_Right : Qt::Key_Left);
+            while (std::abs(view->ends()[std::size_t(end)]->y() - target.y()) >= 10)
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->y() < target.y() ? Qt::Key_Down : Qt::Key_Up,
+                                Qt::ShiftModifier);
+            while (std::abs(view->ends()[std::size_t(end)]->y() - target.y()) >= 1)
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->y() < target.y() ? Qt::Key_Down : Qt::Key_Up);
+        };
+        moveTo(0, MadeFirst);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(view->selectedEnd(), std::optional<int>(1));
+        moveTo(1, MadeSecond);
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        window->close();
+    }
+
+    // Screen readers hear the best reading, and each reading in the list by its words.
+    void screenReadersHearTheReadings()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(form.photoEntry().openFile(made));
+        PhotoWindow* window = form.photoEntry().window();
+        window->view()->setEnds(MadeFirst, MadeSecond);
+        const auto* announcer = window->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QVERIFY2(announcer->lastMessage().startsWith(QStringLiteral("Meilleure lecture : 4.70")),
+                 qPrintable(announcer->lastMessage()));
+        QVERIFY(!window->readingsList()->item(0)->data(Qt::AccessibleTextRole).toString().isEmpty());
+        QVERIFY(!window->view()->accessibleName().isEmpty());
+        window->close();
+    }
+
+    // A photo that cannot be read says why in the photo window; the main window keeps its
+    // reading.
+    void badPhotoLosesNothing()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        auto* field = form.findChild<QLineEdit*>(QStringLiteral("edt1"));
+        field->setText(QStringLiteral("4k7"));
+        QTest::keyClick(field, Qt::Key_Return);
+        for (const char* file : {"cut.jpg", "words.jpg", "bomb.png"}) {
+            QVERIFY(!form.photoEntry().openFile(at(file)));
+            QVERIFY(!form.photoEntry().window()->statusLine()->text().isEmpty());
+            QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        }
+        // A grey-scale photo opens, and says it cannot be read.
+        QVERIFY(form.photoEntry().openFile(at("grey.png")));
+        form.photoEntry().window()->view()->setEnds(MadeFirst, MadeSecond);
+        QVERIFY(form.photoEntry().window()->statusLine()->text().contains(QStringLiteral("gris")));
+        QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        form.photoEntry().window()->close();
+    }
+
+    // An image pasted (Ctrl+V where no text field takes it) or a file dropped opens.
+    void pastedAndDropped()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QGuiApplication::clipboard()->setImage(madePhoto());
+        form.findChild<QWidget*>(QStringLiteral("Button1"))->setFocus();
+        QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(form.photoEntry().window());
+        PhotoWindow* window = form.photoEntry().window();
+        window->view()->setEnds(MadeFirst, MadeSecond);
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        window->close();
+        QTRY_VERIFY(!form.photoEntry().window());
+
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(made)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&form, &drop);
+        QVERIFY(form.photoEntry().window());
+        QCOMPARE(form.photoEntry().window()->view()->photoSize(), QSize(400, 300));
+        form.photoEntry().window()->close();
+        delete data;
+    }
+
+    // A 24-megapixel photo opens, reads and closes in a window within its bound.
+    void largePhotoWithinItsMemory()
+    {
+        QImage large(6000, 4000, QImage::Format_RGB888);
+        large.fill(QColor(150, 140, 125));
+        QPainter paint(&large);
+        paint.drawImage(QRect(2000, 1500, 2000, 1500), madePhoto());
+        paint.end();
+        const QString path = at("large.jpg");
+        QVERIFY(large.save(path, "JPEG", 90));
+        large = QImage();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), path});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const long peak = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+        qInfo("a 24-megapixel JPEG opened, read and closed in a window: peak %ld MB", peak / 1024);
+        QVERIFY(peak > 0);
+        QVERIFY2(peak <= WindowBoundKilobytes, qPrintable(QString::number(peak / 1024)));
+    }
+};
+
+namespace {
+
+// In a process of its own: one photo opened in a window, read between the ends of the body
+// the test drew on it, the window closed; the peak resident memory printed.
+int memoryRun(const QString& path)
+{
+    TForm1 form(Shell{});
+    form.show();
+    if (!form.photoEntry().openFile(path))
+        return 1;
+    PhotoWindow* window = form.photoEntry().window();
+    window->view()->setEnds(QPointF(2000 + 110 * 5, 1500 + 150 * 5), QPointF(2000 + 290 * 5, 1500 + 150 * 5));
+    if (window->result().readings.empty())
+        return 2;
+    window->close();
+    QCoreApplication::processEvents();
+    std::printf("%ld\n", peakResidentKilobytes());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    tintavel::testing::preferOffscreen();
+    QApplication app(argc, argv);
+    tintavel::setUpApplication();
+    QLocale::setDefault(QLocale::c());
+    if (argc == 3 && qstrcmp(argv[1], "--memory") == 0)
+        return memoryRun(QString::fromLocal8Bit(argv[2]));
+    PhotoTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "photo_test.moc"
