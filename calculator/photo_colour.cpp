@@ -69,19 +69,21 @@ constexpr double LightnessWeight = 0.08;
 constexpr double AsItCame = 0.6;
 constexpr double PlainBodyLuminance = 0.45;
 
-// What the camera sees of a band is not its paint alone. A thin band is blurred into the
-// body beside it, which adds the body's light to the band's; and the paint is a lacquer
-// thin enough that the body shows through it, which filters the body's light by the paint's
-// (a yellow band on a blue body looks green). What share of its own colour the band keeps,
-// both ways, and how likely each share is for a thin, a middling and a wide band.
-constexpr std::array<double, 5> Purities{1.0, 0.8, 0.6, 0.45, 0.3};
-constexpr std::array<std::array<double, 5>, 3> PurityWeights{{
-    {0.6, 1.0, 1.0, 0.8, 0.5}, // up to 3 pixels
-    {1.0, 0.9, 0.7, 0.5, 0.3}, // up to 6
-    {1.0, 0.6, 0.4, 0.3, 0.2}, // wider
-}};
-constexpr std::array<double, 2> Translucencies{0.7, 0.5};
-constexpr double TranslucentWeight = 0.7;
+// What the camera sees of a band is not its paint alone. A band is blurred into the body
+// beside it, which adds the body's light to the band's: the middle of a band w pixels wide
+// under a blur b pixels wide keeps about 1 - b/w of its own colour. And the paint is a
+// lacquer thin enough that the body shows through it, which filters the body's light by the
+// paint's (a yellow band on a blue body looks green). Both are the same for every band of
+// a part, and each is weighed: the blurs and translucencies tried, and how likely each is.
+constexpr std::array<double, 4> Blurs{0.0, 0.8, 1.6, 2.4};
+constexpr std::array<double, 4> BlurWeights{1.0, 1.0, 0.8, 0.5};
+constexpr std::array<double, 2> Translucencies{0.0, 0.4};
+constexpr std::array<double, 2> TranslucencyWeights{1.0, 0.6};
+static_assert(Blurs.size() * Translucencies.size() == WaysPerKind);
+// A band keeps at least this share of its colour, however thin.
+constexpr double LeastPurity = 0.3;
+// Kinds of body that weigh less than this are left out.
+constexpr double LeastKind = 0.05;
 
 bool isMetal(std::size_t colour)
 {
@@ -148,12 +150,11 @@ double luminance(const Linear& c)
 
 } // namespace
 
-std::vector<BodyKind> kindsFor(const Linear& body)
+std::vector<Seeing> seeingsFor(const Linear& body)
 {
     const Linear seen = chromaticity(body);
     const double seenLightness = toLab(body).l;
-    std::vector<BodyKind> kinds;
-    double total = 0;
+    std::vector<std::pair<Linear, double>> kinds;
     for (const Srgb& kind : Bodies) {
         const Linear paint = fromSrgb(static_cast<std::uint8_t>(kind.r),
                                       static_cast<std::uint8_t>(kind.g),
@@ -161,19 +162,29 @@ std::vector<BodyKind> kindsFor(const Linear& body)
         const Linear hue = chromaticity(paint);
         const double distance = 100 * std::hypot(seen.r - hue.r, seen.g - hue.g, seen.b - hue.b) +
                                 LightnessWeight * std::abs(seenLightness - toLab(paint).l);
-        const double weight = std::exp(-0.5 * (distance / KindSpread) * (distance / KindSpread));
-        if (weight < 0.01)
-            continue;
-        kinds.push_back({paint, weight});
-        total += weight;
+        kinds.emplace_back(paint, std::exp(-0.5 * (distance / KindSpread) * (distance / KindSpread)));
     }
     // The light as it came, the camera's white balance trusted.
     const double gain = PlainBodyLuminance / std::max(1e-6, luminance(body));
-    kinds.push_back({{body.r * gain, body.g * gain, body.b * gain}, AsItCame});
-    total += AsItCame;
-    for (BodyKind& kind : kinds)
-        kind.weight /= total;
-    return kinds;
+    kinds.emplace_back(Linear{body.r * gain, body.g * gain, body.b * gain}, AsItCame);
+    double total = 0;
+    for (const auto& [paint, weight] : kinds)
+        total += weight;
+    std::vector<Seeing> ways;
+    double all = 0;
+    for (const auto& [paint, weight] : kinds) {
+        if (weight / total < LeastKind)
+            continue;
+        for (std::size_t b = 0; b < Blurs.size(); ++b)
+            for (std::size_t t = 0; t < Translucencies.size(); ++t) {
+                const double w = weight * BlurWeights[b] * TranslucencyWeights[t];
+                ways.push_back({paint, w, Blurs[b], Translucencies[t]});
+                all += w;
+            }
+    }
+    for (Seeing& way : ways)
+        way.weight /= all;
+    return ways;
 }
 
 Lab balanced(const Linear& band, const Linear& body, const Linear& canonical)
@@ -186,59 +197,44 @@ Lab balanced(const Linear& band, const Linear& body, const Linear& canonical)
                   channel(band.b, body.b, canonical.b)});
 }
 
-namespace {
-
-// How well the balanced band fits each paint beside a body of this colour (balanced too).
-Likelihoods fitsBeside(const Lab& measured, const Linear& plainBody, double width)
+Fits fits(const Linear& band, const Linear& body, double width, const std::vector<Seeing>& ways)
 {
-    const auto& weights = PurityWeights[width <= 3 ? 0 : width <= 6 ? 1 : 2];
-    Likelihoods fits{};
-    for (std::size_t i = 0; i < Paints.size(); ++i) {
-        const double spread = isMetal(i) ? MetalSpread : 1.0;
-        const Linear paint = fromSrgb(static_cast<std::uint8_t>(Paints[i].r),
-                                      static_cast<std::uint8_t>(Paints[i].g),
-                                      static_cast<std::uint8_t>(Paints[i].b));
-        const auto fit = [&](const Linear& seen) {
-            const Lab expected = toLab(seen);
+    Fits all(ways.size());
+    for (std::size_t v = 0; v < ways.size(); ++v) {
+        const Seeing& way = ways[v];
+        const Lab measured = balanced(band, body, way.canonical);
+        const Linear& plainBody = way.canonical;
+        const double purity = std::clamp(1 - way.blur / std::max(1.0, width), LeastPurity, 1.0);
+        for (std::size_t i = 0; i < Paints.size(); ++i) {
+            const double spread = isMetal(i) ? MetalSpread : 1.0;
+            const Linear paint = fromSrgb(static_cast<std::uint8_t>(Paints[i].r),
+                                          static_cast<std::uint8_t>(Paints[i].g),
+                                          static_cast<std::uint8_t>(Paints[i].b));
+            // The body's light through the paint (reflectances multiply), then the blur.
+            const double t = way.translucency;
+            const auto through = [t](double paintChannel, double bodyChannel) {
+                return std::pow(paintChannel, 1 - t) * std::pow(bodyChannel, t);
+            };
+            const Linear painted{through(paint.r, plainBody.r), through(paint.g, plainBody.g),
+                                 through(paint.b, plainBody.b)};
+            const Lab expected = toLab({purity * painted.r + (1 - purity) * plainBody.r,
+                                        purity * painted.g + (1 - purity) * plainBody.g,
+                                        purity * painted.b + (1 - purity) * plainBody.b});
             const double dl = (measured.l - expected.l) / (LightnessSpread * spread);
             const double dc = std::hypot(measured.a - expected.a, measured.b - expected.b) /
                               (ChromaSpread * spread);
-            return std::exp(-0.5 * (dl * dl + dc * dc));
-        };
-        double best = 0;
-        for (std::size_t k = 0; k < Purities.size(); ++k) {
-            const double p = Purities[k];
-            best = std::max(best, weights[k] * fit({p * paint.r + (1 - p) * plainBody.r,
-                                                    p * paint.g + (1 - p) * plainBody.g,
-                                                    p * paint.b + (1 - p) * plainBody.b}));
+            all[v][i] = std::exp(-0.5 * (dl * dl + dc * dc)) + Floor;
         }
-        for (const double t : Translucencies) {
-            // The body's light through the paint: reflectances multiply.
-            const auto through = [t](double paintChannel, double bodyChannel) {
-                return std::pow(paintChannel, t) * std::pow(bodyChannel, 1 - t);
-            };
-            best = std::max(best, TranslucentWeight * fit({through(paint.r, plainBody.r),
-                                                           through(paint.g, plainBody.g),
-                                                           through(paint.b, plainBody.b)}));
-        }
-        fits[i] = best;
     }
-    return fits;
+    return all;
 }
 
-} // namespace
-
-Likelihoods likelihoods(const Linear& band, const Linear& body, double width,
-                        const std::vector<BodyKind>& kinds)
+Likelihoods overall(const Fits& fits, const std::vector<Seeing>& ways)
 {
     Likelihoods total{};
-    for (const BodyKind& kind : kinds) {
-        const Likelihoods fits = fitsBeside(balanced(band, body, kind.canonical), kind.canonical, width);
+    for (std::size_t v = 0; v < fits.size(); ++v)
         for (std::size_t i = 0; i < total.size(); ++i)
-            total[i] += kind.weight * fits[i];
-    }
-    for (double& fit : total)
-        fit += Floor;
+            total[i] += ways[v].weight * fits[v][i];
     const double best = *std::max_element(total.begin(), total.end());
     for (double& fit : total)
         fit /= best;

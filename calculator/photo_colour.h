@@ -31,25 +31,32 @@ Linear fromSrgb(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 double deltaE(const Lab& one, const Lab& other);
 double chroma(const Lab& colour);
 
-// The light on a band, balanced on the body's own colour: each band is seen beside the body
-// (the body where it lies, so that light falling off along the body cancels), and the kind
-// of body it is says what the light was. Which kind is uncertain under a coloured lamp, so
-// each plausible kind is weighed: its paint in neutral light, and how well it explains the
-// body seen. One weighs the light as it came, at a usual exposure.
-struct BodyKind {
-    Linear canonical;
+// How the camera saw the part, the same for all its bands: the kind of body it is (its
+// paint in neutral light, which says what the light was; uncertain under a coloured lamp,
+// so each plausible kind is weighed, and the light as it came is one more), how far the
+// camera's blur spreads a band into the body beside it, and how much of the body shows
+// through the lacquer of its bands.
+struct Seeing {
+    Linear canonical; // the body in neutral light
     double weight = 0;
+    double blur = 0;         // pixels
+    double translucency = 0; // the share of the body's light that comes through a band
 };
-std::vector<BodyKind> kindsFor(const Linear& body);
+std::vector<Seeing> seeingsFor(const Linear& body);
+// The ways of seeing a kind of body, in a row of seeingsFor: its blurs and translucencies.
+inline constexpr std::size_t WaysPerKind = 8;
 
-// The band as it would look beside a body of that kind in neutral light.
+// The band as it would look beside a body of that kind in neutral light: each channel in
+// proportion to the body's beside it, so that light falling off along the body cancels.
 Lab balanced(const Linear& band, const Linear& body, const Linear& canonical);
 
-// How well a band's colour fits each paint, seen through the blur that mixes a band of this
-// width (pixels) with the body beside it and through the lacquer the body shows through,
-// weighed over the kinds of body: relative likelihoods, the best 1.
+// How well a band's colour fits each paint under each way of seeing (of seeingsFor): the
+// paint, seen through the body's light and blurred into the body at this width (pixels).
 using Likelihoods = std::array<double, BandColourCount>;
-Likelihoods likelihoods(const Linear& band, const Linear& body, double width,
-                        const std::vector<BodyKind>& kinds);
+using Fits = std::vector<Likelihoods>;
+Fits fits(const Linear& band, const Linear& body, double width, const std::vector<Seeing>& ways);
+
+// The fits weighed over the ways of seeing, the best 1: for a band on its own.
+Likelihoods overall(const Fits& fits, const std::vector<Seeing>& ways);
 
 } // namespace tintavel::photo

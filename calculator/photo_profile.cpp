@@ -110,6 +110,9 @@ constexpr double Reach = 0.45;
 // little more than a hand's slip.
 constexpr double FurthestShift = 0.15;
 constexpr double FurthestEndShift = 0.08;
+// An end moves inwards less: a mark past the cap costs only a little lead in the profile,
+// one moved into the body a band.
+constexpr double FurthestEndTrim = 0.03;
 
 // Centres the axis on the body: the outline's middle at places along it, a line fitted
 // through them.
@@ -187,8 +190,9 @@ void findEnds(const Sampler& sampler, Axis& axis, double markedLength)
     const double start = edgeFrom(-1);
     const double end = edgeFrom(+1);
     const double limit = FurthestEndShift * markedLength;
-    const double newStart = std::clamp(start, -limit, limit);
-    const double newEnd = std::clamp(end, frame.length - limit, frame.length + limit);
+    const double trim = FurthestEndTrim * markedLength;
+    const double newStart = std::clamp(start, -limit, trim);
+    const double newEnd = std::clamp(end, frame.length - trim, frame.length + limit);
     if (newEnd - newStart < ClosestEnds)
         return;
     const Point from = along(axis.from, frame.along, newStart);
@@ -240,18 +244,25 @@ Axis placeAxis(const Sampler& sampler, Point first, Point second)
     return axis;
 }
 
-std::vector<Linear> profileAlong(const Sampler& sampler, const Axis& axis)
+// How far past each end the profile reaches, as a share of the body's length.
+constexpr double PastTheEnds = 0.06;
+
+Profile profileAlong(const Sampler& sampler, const Axis& axis)
 {
     const Frame frame = frameOf(axis.from, axis.to);
     // The middle of the body, where the shading round it is least.
     const double half =
         axis.outlineFound ? std::max(1.0, 0.6 * axis.halfWidth) : std::max(1.0, 0.1 * frame.length);
     const int across = std::max(2, static_cast<int>(half));
+    const int beyond = std::max(2, static_cast<int>(PastTheEnds * frame.length));
     const int count = static_cast<int>(frame.length) + 1;
-    std::vector<Linear> profile;
-    profile.reserve(static_cast<std::size_t>(count));
+    Profile profile;
+    profile.start = static_cast<std::size_t>(beyond);
+    profile.length = frame.length;
+    profile.colours.reserve(static_cast<std::size_t>(count + 2 * beyond));
     std::vector<Linear> line;
-    for (int i = 0; i < count; ++i) {
+    Linear last;
+    for (int i = -beyond; i < count + beyond; ++i) {
         const Point centre = along(axis.from, frame.along, i);
         line.clear();
         for (int k = -across; k <= across; ++k) {
@@ -260,7 +271,10 @@ std::vector<Linear> profileAlong(const Sampler& sampler, const Axis& axis)
                                           centre.y + frame.across.y * offset))
                 line.push_back(*c);
         }
-        profile.push_back(line.empty() ? Linear{} : medianOf(line));
+        // Past the photo's edge, the last colour seen.
+        if (!line.empty())
+            last = medianOf(line);
+        profile.colours.push_back(last);
     }
     return profile;
 }
@@ -274,14 +288,15 @@ Linear BodyColour::at(double position) const
 namespace {
 
 // The body's colour from the places between bands: a straight line through each channel.
-BodyColour fitBody(const std::vector<Linear>& profile, const std::vector<bool>& gap)
+BodyColour fitBody(const Profile& whole, const std::vector<bool>& gap)
 {
+    const std::vector<Linear>& profile = whole.colours;
     double n = 0, st = 0, stt = 0;
     Linear sv, stv;
     for (std::size_t i = 0; i < profile.size(); ++i) {
         if (!gap[i])
             continue;
-        const double t = static_cast<double>(i);
+        const double t = whole.position(i);
         n += 1;
         st += t;
         stt += t * t;
@@ -321,11 +336,12 @@ Linear exposed(const Linear& c, double gain)
     return {c.r * gain, c.g * gain, c.b * gain};
 }
 
-std::vector<double> distances(const std::vector<Linear>& profile, const BodyColour& body)
+std::vector<double> distances(const Profile& whole, const BodyColour& body)
 {
+    const std::vector<Linear>& profile = whole.colours;
     std::vector<double> d(profile.size());
     for (std::size_t i = 0; i < profile.size(); ++i) {
-        const Linear there = body.at(static_cast<double>(i));
+        const Linear there = body.at(whole.position(i));
         const double gain = BodyLuminance / std::max(1e-4, luminanceOf(there));
         d[i] = deltaE(toLab(exposed(profile[i], gain)), toLab(exposed(there, gain)));
     }
@@ -418,14 +434,18 @@ Lab commonestColour(const std::vector<Lab>& labs, std::size_t from, std::size_t 
 
 } // namespace
 
-Bands findBands(const std::vector<Linear>& profile)
+Bands findBands(const Profile& whole)
 {
     Bands bands;
+    const std::vector<Linear>& profile = whole.colours;
     const std::size_t n = profile.size();
-    if (n < 8)
+    if (whole.length < 8)
         return bands;
-    const auto lo = static_cast<std::size_t>(Margin * static_cast<double>(n));
-    const auto hi = n - 1 - lo;
+    // The body's own samples, and those between its caps.
+    const std::size_t first = whole.start;
+    const std::size_t last = first + static_cast<std::size_t>(std::lround(whole.length));
+    const auto lo = first + static_cast<std::size_t>(Margin * whole.length);
+    const auto hi = last - static_cast<std::size_t>(Margin * whole.length);
     // At one exposure, as the distances are measured.
     std::vector<Linear> middle(profile.begin() + static_cast<std::ptrdiff_t>(lo),
                                profile.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
@@ -441,9 +461,9 @@ Bands findBands(const std::vector<Linear>& profile)
     std::vector<double> d(n);
     for (std::size_t i = 0; i < n; ++i)
         gap[i] = i >= lo && i <= hi && deltaE(labs[i], common) <= SameColour;
-    bands.body = fitBody(profile, gap);
+    bands.body = fitBody(whole, gap);
     for (int pass = 0; pass < 2; ++pass) {
-        d = distances(profile, bands.body);
+        d = distances(whole, bands.body);
         std::size_t count = 0;
         for (std::size_t i = 0; i < n; ++i) {
             gap[i] = i >= lo && i <= hi && d[i] <= SameColour;
@@ -451,9 +471,9 @@ Bands findBands(const std::vector<Linear>& profile)
         }
         if (count < 4)
             break;
-        bands.body = fitBody(profile, gap);
+        bands.body = fitBody(whole, gap);
     }
-    d = distances(profile, bands.body);
+    d = distances(whole, bands.body);
     std::vector<double> between;
     for (std::size_t i = 0; i < n; ++i)
         if (gap[i])
@@ -506,15 +526,19 @@ Bands findBands(const std::vector<Linear>& profile)
         for (std::size_t k = from; k <= to; ++k) {
             const double w = s[k] - half;
             weights += w;
-            position += w * static_cast<double>(k);
+            position += w * whole.position(k);
         }
-        band.centre = weights > 0 ? position / weights : static_cast<double>(i);
+        band.centre = weights > 0 ? position / weights : whole.position(i);
+        // What lies past the caps is no band.
+        if (band.centre < -0.5 || band.centre > whole.length + 0.5)
+            continue;
         band.width = static_cast<double>(to - from + 1);
         band.strength = s[i];
-        band.colour = averageOf(profile, from, to, s, base + 0.75 * (s[i] - base));
+        // Its purest colour, where it stands out most: the blur mixes the body into the rest.
+        band.colour = averageOf(profile, from, to, s, base + 0.9 * (s[i] - base));
         band.body = bands.body.at(band.centre);
-        const auto endZone = std::max<std::size_t>(2, n / 30);
-        band.atEnd = from < endZone || to + endZone >= n;
+        // One that runs into what lies past the caps is likelier the caps' edge.
+        band.atEnd = from <= first || to >= last;
         band.glint = glintLike(band.colour, band.body);
         band.reality = realityOf(band, bands.threshold);
         bands.found.push_back(band);
@@ -522,20 +546,44 @@ Bands findBands(const std::vector<Linear>& profile)
     return bands;
 }
 
-Band bandAt(const std::vector<Linear>& profile, const BodyColour& body, double centre,
-            double width)
+Band bandAt(const Profile& whole, const BodyColour& body, double centre, double width)
 {
+    const std::vector<Linear>& profile = whole.colours;
     Band band;
     band.centre = centre;
     band.width = width;
     const double half = std::max(0.5, width / 4);
-    const auto from = static_cast<std::size_t>(std::clamp(centre - half, 0.0, double(profile.size() - 1)));
-    const auto to = static_cast<std::size_t>(std::clamp(centre + half, 0.0, double(profile.size() - 1)));
+    const double at = centre + static_cast<double>(whole.start);
+    const double top = static_cast<double>(profile.size() - 1);
+    const auto from = static_cast<std::size_t>(std::clamp(at - half, 0.0, top));
+    const auto to = static_cast<std::size_t>(std::clamp(at + half, 0.0, top));
     const std::vector<double> all(profile.size(), 1.0);
     band.colour = averageOf(profile, from, to, all, 0.0);
     band.body = body.at(centre);
-    band.strength = deltaE(toLab(band.colour), toLab(band.body));
+    // Measured as the search measures, at one exposure.
+    const double gain = BodyLuminance / std::max(1e-4, luminanceOf(band.body));
+    band.strength = deltaE(toLab(exposed(band.colour, gain)), toLab(exposed(band.body, gain)));
     return band;
+}
+
+Band likeliestBand(const Profile& whole, const BodyColour& body, double from, double to,
+                   double width)
+{
+    const std::vector<double> d = distances(whole, body);
+    const double top = static_cast<double>(d.size() - 1);
+    const auto first = static_cast<std::size_t>(std::clamp(from + double(whole.start), 0.0, top));
+    const auto last = static_cast<std::size_t>(std::clamp(to + double(whole.start), 0.0, top));
+    std::size_t best = first;
+    double strongest = -1;
+    for (std::size_t i = first; i <= last; ++i) {
+        // Smoothed as the search smooths, against a pixel of noise.
+        const double here = (d[i > 0 ? i - 1 : i] + 2 * d[i] + d[i + 1 < d.size() ? i + 1 : i]) / 4;
+        if (here > strongest) {
+            strongest = here;
+            best = i;
+        }
+    }
+    return bandAt(whole, body, whole.position(best), width);
 }
 
 bool isGreyScale(const Sampler& sampler, const Axis& axis)

@@ -39,8 +39,21 @@ struct Axis {
 Axis placeAxis(const Sampler& sampler, Point first, Point second);
 
 // The colours along the axis, a pixel apart, each the median across the middle of the body
-// (which leaves out the glint along a lacquered body and the shading at its sides).
-std::vector<Linear> profileAlong(const Sampler& sampler, const Axis& axis);
+// (which leaves out the glint along a lacquered body and the shading at its sides); a little
+// past each end too, so that a band close to a cap stands apart from where the cap gives way
+// to what lies around it.
+struct Profile {
+    std::vector<Linear> colours;
+    std::size_t start = 0; // the sample at the body's first end
+    double length = 0;     // the body's, in samples (a pixel each)
+
+    // A sample's place along the body, 0 at its first end.
+    double position(std::size_t sample) const
+    {
+        return static_cast<double>(sample) - static_cast<double>(start);
+    }
+};
+Profile profileAlong(const Sampler& sampler, const Axis& axis);
 
 // A band told apart from the body: where it lies along the profile, how wide and how far
 // from the body's colour it is, its colour and the body's beside it.
@@ -58,10 +71,10 @@ struct Band {
     double reality = 1;
 };
 
-// The body's colour along the profile: light falling off from one end to the other is a
-// straight change of each channel.
+// The body's colour along it: light falling off from one end to the other is a straight
+// change of each channel.
 struct BodyColour {
-    Linear start;
+    Linear start; // at the first end
     Linear slope; // a pixel further along
     Linear at(double position) const;
 };
@@ -72,11 +85,15 @@ struct Bands {
     double threshold = 0; // the difference from the body a band stands out by
 };
 
-Bands findBands(const std::vector<Linear>& profile);
+// The bands on the body, their places along it from its first end.
+Bands findBands(const Profile& profile);
 
 // A band where the search may have missed one: the colour there and the body's beside it.
-Band bandAt(const std::vector<Linear>& profile, const BodyColour& body, double centre,
-            double width);
+Band bandAt(const Profile& profile, const BodyColour& body, double centre, double width);
+// The same where, between `from` and `to` along the body, the colour stands out of the
+// body's most.
+Band likeliestBand(const Profile& profile, const BodyColour& body, double from, double to,
+                   double width);
 
 // Whether the photo has no colour at all around the body.
 bool isGreyScale(const Sampler& sampler, const Axis& axis);

@@ -144,7 +144,12 @@ double countPrior(int bandCount)
 // A value off the series its tolerance calls for is rarely made: most such readings are a
 // band misread.
 constexpr double OffSeries = 0.04;
-// A band the search missed.
+// A band the search missed: the tolerance band apart from the others, faint on some bodies,
+// or another.
+constexpr double MissedApart = 0.3;
+// A band missed stands out of the body by some share of what the search asks: that share,
+// this many times over, says how likely it is one.
+constexpr double FaintBand = 1.4;
 constexpr double Missed = 0.12;
 // The colours weighed in each place, the likeliest ones.
 constexpr std::size_t ColoursPerBand = 4;
@@ -152,7 +157,9 @@ constexpr std::size_t ColoursPerBand = 4;
 struct Observed {
     double centre = 0;
     double width = 0;
-    Likelihoods like{};
+    double strength = 0; // how far it stands out of the body, over the search's threshold
+    Fits fits;          // under each way of seeing
+    Likelihoods like{}; // over them all, the best 1
     double reality = 1; // how likely it is a band at all
 };
 
@@ -233,7 +240,8 @@ double geometryPrior(const std::vector<Observed>& bands)
     return weight * (NotApart + std::exp(-0.5 * ratio * ratio));
 }
 
-void enumerate(const Family& family, std::size_t familyIndex, std::vector<Hypothesis>& out)
+void enumerate(const Family& family, std::size_t familyIndex, const std::vector<Seeing>& ways,
+               std::vector<Hypothesis>& out)
 {
     const int n = static_cast<int>(family.bands.size());
     const std::vector<Role> roles = rolesOf(n);
@@ -253,98 +261,139 @@ void enumerate(const Family& family, std::size_t familyIndex, std::vector<Hypoth
     }
     const double base = family.weight * countPrior(n) * geometryPrior(family.bands);
     std::vector<BandColour> colours(roles.size());
-    std::function<void(std::size_t, double)> walk = [&](std::size_t i, double weight) {
+    // The bands' fits multiplied under each way of seeing, which all bands share; the ways
+    // weighed at the end.
+    std::vector<std::vector<double>> partial(roles.size() + 1, std::vector<double>(ways.size()));
+    for (std::size_t v = 0; v < ways.size(); ++v)
+        partial[0][v] = ways[v].weight;
+    std::function<void(std::size_t, double)> walk = [&](std::size_t i, double prior) {
         if (i == roles.size()) {
             const auto resistance = resistanceOf(colours);
             if (!resistance)
                 return;
+            double seen = 0;
+            for (const double p : partial[i])
+                seen += p;
             const bool standard = isStandardValue(digitsOf(*resistance), resistance->tolerance);
             out.push_back({colours, *resistance, n, family.reversed, familyIndex,
-                           weight * base * (standard ? 1.0 : OffSeries)});
+                           seen * prior * base * (standard ? 1.0 : OffSeries)});
             return;
         }
-        for (const auto& [colour, w] : choices[i]) {
+        for (const auto& [colour, ranked] : choices[i]) {
             colours[i] = colour;
-            walk(i + 1, weight * w);
+            const auto c = static_cast<std::size_t>(colour);
+            for (std::size_t v = 0; v < ways.size(); ++v)
+                partial[i + 1][v] = partial[i][v] * family.bands[i].fits[v][c];
+            walk(i + 1, prior * rolePrior(roles[i], colour, n));
         }
     };
     walk(0, 1.0);
 }
 
-Observed observe(const Band& band, const std::vector<BodyKind>& kinds)
+Observed observe(const Band& band, const std::vector<Seeing>& ways)
 {
-    return {band.centre, band.width, likelihoods(band.colour, band.body, band.width, kinds),
-            band.reality};
+    Observed observed{band.centre, band.width, band.strength,
+                      fits(band.colour, band.body, band.width, ways), {}, band.reality};
+    observed.like = overall(observed.fits, ways);
+    return observed;
 }
 
 // The sets of bands worth reading: those found, one of them left out (a glint, a shadow), or
 // one added where the spacing leaves room for a band the search missed (a gold band on a
 // beige body); each read both ways.
+// Where a band may have been missed in a set of bands, and how likely that is: a tolerance
+// band apart after the last or before the first (gold on a beige body is faint), a band at
+// the pitch beyond either, one in a gap wide enough. Each is sought where the colour stands
+// out most in its stretch.
+std::vector<std::pair<Observed, double>> missedIn(
+    const std::vector<Observed>& bands,
+    const std::function<Observed(double from, double to, double width)>& at, double length)
+{
+    std::vector<std::pair<Observed, double>> missed;
+    if (bands.size() < 2)
+        return missed;
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i + 1 < bands.size(); ++i)
+        gaps.push_back(bands[i + 1].centre - bands[i].centre);
+    const double pitch = *std::min_element(gaps.begin(), gaps.end());
+    double width = 0;
+    for (const Observed& band : bands)
+        width += band.width;
+    width /= static_cast<double>(bands.size());
+    struct Stretch {
+        double from, to, likelihood;
+    };
+    const double first = bands.front().centre;
+    const double last = bands.back().centre;
+    std::vector<Stretch> stretches{{last + 1.2 * pitch, last + 2.6 * pitch, MissedApart},
+                                   {first - 2.6 * pitch, first - 1.2 * pitch, MissedApart},
+                                   {last + 0.7 * pitch, last + 1.3 * pitch, Missed},
+                                   {first - 1.3 * pitch, first - 0.7 * pitch, Missed}};
+    for (std::size_t i = 0; i < gaps.size(); ++i)
+        if (gaps[i] > 1.7 * pitch)
+            stretches.push_back({bands[i].centre + gaps[i] / 2 - 0.3 * pitch,
+                                 bands[i].centre + gaps[i] / 2 + 0.3 * pitch, Missed});
+    for (const Stretch& stretch : stretches) {
+        const double from = std::max(stretch.from, 0.02 * length);
+        const double to = std::min(stretch.to, 0.98 * length);
+        if (to <= from)
+            continue;
+        const Observed band = at(from, to, width);
+        const bool clear = std::all_of(bands.begin(), bands.end(), [&](const Observed& b) {
+            return std::abs(b.centre - band.centre) > 0.6 * pitch;
+        });
+        // A faint band that nearly stood out was more likely missed than none at all.
+        if (clear)
+            missed.emplace_back(band, stretch.likelihood * std::clamp(band.strength, 0.2, 1.0));
+    }
+    return missed;
+}
+
+// The sets of bands worth reading: those found, one or two of them left out (a glint, the
+// cap's edge), and each of these with one band the search missed; each read both ways.
 std::vector<Family> familiesOf(const std::vector<Observed>& found,
-                               const std::function<Observed(double centre, double width)>& at,
+                               const std::function<Observed(double from, double to, double width)>& at,
                                double length)
 {
-    std::vector<std::pair<std::vector<Observed>, double>> sets;
     // Each band found is a band as likely as it looks: taken, it weighs that; left out, the
     // rest.
-    const auto add = [&](std::vector<Observed> bands, double weight) {
-        if (bands.size() >= 4 && bands.size() <= 6)
-            sets.emplace_back(std::move(bands), weight);
-    };
+    std::vector<std::pair<std::vector<Observed>, double>> bases;
     double all = 1;
     for (const Observed& band : found)
         all *= band.reality;
-    add(found, all);
+    bases.emplace_back(found, all);
     for (std::size_t i = 0; i < found.size(); ++i) {
         std::vector<Observed> fewer = found;
         fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-        add(fewer, all / found[i].reality * (1 - found[i].reality));
+        bases.emplace_back(fewer, all / found[i].reality * (1 - found[i].reality));
     }
     for (std::size_t i = 0; i < found.size(); ++i)
         for (std::size_t j = i + 1; j < found.size(); ++j) {
             std::vector<Observed> fewer = found;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(j));
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
-            add(fewer, all / (found[i].reality * found[j].reality) * (1 - found[i].reality) *
-                           (1 - found[j].reality));
+            bases.emplace_back(fewer, all / (found[i].reality * found[j].reality) *
+                                          (1 - found[i].reality) * (1 - found[j].reality));
         }
-    if (found.size() >= 2 && found.size() <= 5) {
-        std::vector<double> gaps;
-        for (std::size_t i = 0; i + 1 < found.size(); ++i)
-            gaps.push_back(found[i + 1].centre - found[i].centre);
-        std::vector<double> sorted = gaps;
-        std::sort(sorted.begin(), sorted.end());
-        const double pitch = sorted.front();
-        double width = 0;
-        for (const Observed& band : found)
-            width += band.width;
-        width /= static_cast<double>(found.size());
-        std::vector<double> places;
-        // Before the first and after the last, a band's pitch away or mirroring the first's
-        // distance from its end.
-        places.push_back(found.front().centre - pitch);
-        places.push_back(found.back().centre + pitch);
-        places.push_back(length - found.front().centre);
-        places.push_back(length - found.back().centre);
-        // In a gap wide enough for one.
-        for (std::size_t i = 0; i < gaps.size(); ++i)
-            if (gaps[i] > 1.7 * pitch)
-                places.push_back(found[i].centre + gaps[i] / 2);
-        for (const double place : places) {
-            if (place < 0.02 * length || place > 0.98 * length)
-                continue;
-            const bool clear = std::all_of(found.begin(), found.end(), [&](const Observed& b) {
-                return std::abs(b.centre - place) > 0.6 * pitch;
-            });
-            if (!clear)
-                continue;
-            std::vector<Observed> more = found;
-            more.push_back(at(place, width));
-            std::sort(more.begin(), more.end(),
-                      [](const Observed& a, const Observed& b) { return a.centre < b.centre; });
-            add(std::move(more), all * Missed);
-        }
-    }
+    // Each with up to two bands the search missed, where it found few.
+    std::vector<std::pair<std::vector<Observed>, double>> sets;
+    std::function<void(const std::vector<Observed>&, double, int)> grow =
+        [&](const std::vector<Observed>& bands, double weight, int added) {
+            if (bands.size() >= 4 && bands.size() <= 6)
+                sets.emplace_back(bands, weight);
+            const std::size_t before = bands.size() - static_cast<std::size_t>(added);
+            if (bands.size() < 2 || bands.size() > 5 || added == 2 || (added == 1 && before > 3))
+                return;
+            for (const auto& [band, likelihood] : missedIn(bands, at, length)) {
+                std::vector<Observed> more = bands;
+                more.push_back(band);
+                std::sort(more.begin(), more.end(),
+                          [](const Observed& a, const Observed& b) { return a.centre < b.centre; });
+                grow(more, weight * likelihood, added + 1);
+            }
+        };
+    for (const auto& [bands, weight] : bases)
+        grow(bands, weight, 0);
     std::vector<Family> families;
     for (auto& [bands, weight] : sets) {
         families.push_back({bands, false, weight});
@@ -354,6 +403,8 @@ std::vector<Family> familiesOf(const std::vector<Observed>& found,
     return families;
 }
 
+// A set of bands this much less likely than the likeliest is left out.
+constexpr double UnlikelySet = 0.01;
 // The most bands a body shows; beyond, the weakest go.
 constexpr std::size_t MostBands = 7;
 // Readings below this share of the evidence are not worth showing, nor more than these.
@@ -417,7 +468,7 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
         result.failure = Failure::GreyScale;
         return result;
     }
-    const std::vector<Linear> profile = profileAlong(sampler, axis);
+    const Profile profile = profileAlong(sampler, axis);
     Bands bands = findBands(profile);
     while (bands.found.size() > MostBands) {
         const auto weakest = std::min_element(
@@ -425,29 +476,31 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             [](const Band& a, const Band& b) { return a.strength < b.strength; });
         bands.found.erase(weakest);
     }
-    const std::vector<BodyKind> kinds =
-        kindsFor(bands.body.at(static_cast<double>(profile.size()) / 2));
+    const std::vector<Seeing> ways = seeingsFor(bands.body.at(profile.length / 2));
     std::vector<Observed> found;
     for (const Band& band : bands.found)
-        found.push_back(observe(band, kinds));
+        found.push_back(observe(band, ways));
     if (trace) {
         char line[160];
         std::snprintf(line, sizeof line, "axis (%.0f,%.0f)-(%.0f,%.0f) half width %.1f%s, %zu samples",
                       axis.from.x, axis.from.y, axis.to.x, axis.to.y, axis.halfWidth,
-                      axis.outlineFound ? "" : " (no outline)", profile.size());
+                      axis.outlineFound ? "" : " (no outline)", profile.colours.size());
         trace->push_back(line);
         std::string kindsSeen;
-        for (const BodyKind& kind : kinds) {
+        for (std::size_t v = 0; v < ways.size(); v += WaysPerKind) {
+            double weight = 0;
+            for (std::size_t k = v; k < v + WaysPerKind && k < ways.size(); ++k)
+                weight += ways[k].weight;
             char part[64];
-            std::snprintf(part, sizeof part, " %s %.2f", describe(toLab(kind.canonical)).c_str(),
-                          kind.weight);
+            std::snprintf(part, sizeof part, " %s %.2f", describe(toLab(ways[v].canonical)).c_str(),
+                          weight);
             kindsSeen += part;
         }
-        trace->push_back("body " + describe(toLab(bands.body.at(double(profile.size()) / 2))) +
+        trace->push_back("body " + describe(toLab(bands.body.at(profile.length / 2))) +
                          " kinds" + kindsSeen + ", threshold " + std::to_string(bands.threshold));
         std::string samples = "profile:";
-        for (std::size_t i = 0; i < profile.size(); ++i) {
-            const Lab c = toLab(profile[i]);
+        for (std::size_t i = 0; i < profile.colours.size(); ++i) {
+            const Lab c = toLab(profile.colours[i]);
             char part[40];
             std::snprintf(part, sizeof part, " %zu:%.0f/%.0f/%.0f", i, c.l, c.a, c.b);
             samples += part;
@@ -467,19 +520,27 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             trace->push_back(all + (band.atEnd ? " end" : ""));
         }
     }
-    if (bands.found.size() < 3) {
+    if (bands.found.size() < 2) {
         result.failure = Failure::NoBands;
         return result;
     }
-    const auto at = [&](double centre, double width) {
-        return observe(bandAt(profile, bands.body, centre, width), kinds);
+    const auto at = [&](double from, double to, double width) {
+        Observed missed = observe(likeliestBand(profile, bands.body, from, to, width), ways);
+        missed.strength = FaintBand * missed.strength / bands.threshold;
+        return missed;
     };
     const std::vector<Family> families =
-        familiesOf(found, at, static_cast<double>(profile.size() - 1));
+        familiesOf(found, at, profile.length);
 
+    // Sets of bands far less likely than the likeliest, before their colours are weighed,
+    // are not worth weighing.
+    double likeliest = 0;
+    for (const Family& family : families)
+        likeliest = std::max(likeliest, family.weight * geometryPrior(family.bands));
     std::vector<Hypothesis> hypotheses;
     for (std::size_t i = 0; i < families.size(); ++i)
-        enumerate(families[i], i, hypotheses);
+        if (families[i].weight * geometryPrior(families[i].bands) >= UnlikelySet * likeliest)
+            enumerate(families[i], i, ways, hypotheses);
     double total = 0;
     for (const Hypothesis& h : hypotheses)
         total += h.weight;
@@ -489,6 +550,21 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             order.push_back(&h);
         std::sort(order.begin(), order.end(),
                   [](const Hypothesis* a, const Hypothesis* b) { return a->weight > b->weight; });
+        std::vector<double> familyTotals(families.size());
+        for (const Hypothesis& h : hypotheses)
+            familyTotals[h.family] += h.weight;
+        for (std::size_t f = 0; f < families.size(); ++f) {
+            if (familyTotals[f] / total < 0.02)
+                continue;
+            std::string places;
+            for (const Observed& band : families[f].bands)
+                places += std::to_string(static_cast<int>(band.centre)) + ' ';
+            char line[160];
+            std::snprintf(line, sizeof line, "family %zu (%s) total %.3g weight %.3g geometry %.3g", f,
+                          places.c_str(), familyTotals[f] / total, families[f].weight,
+                          geometryPrior(families[f].bands));
+            trace->push_back(line);
+        }
         for (std::size_t i = 0; i < order.size() && i < 12; ++i) {
             const Hypothesis& h = *order[i];
             std::string colours;

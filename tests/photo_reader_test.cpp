@@ -222,8 +222,9 @@ TEST_P(TellsThePaints, BesideEachBody)
         const Linear beside = fromSrgb(static_cast<std::uint8_t>(body.r),
                                        static_cast<std::uint8_t>(body.g),
                                        static_cast<std::uint8_t>(body.b));
-        const Likelihoods fits = likelihoods(measured, beside, 8, kindsFor(beside));
-        const auto best = std::max_element(fits.begin(), fits.end()) - fits.begin();
+        const std::vector<Seeing> ways = seeingsFor(beside);
+        const Likelihoods like = overall(fits(measured, beside, 8, ways), ways);
+        const auto best = std::max_element(like.begin(), like.end()) - like.begin();
         EXPECT_EQ(static_cast<BandColour>(best), GetParam().colour)
             << "on a body " << body.r << "," << body.g << "," << body.b;
     }
