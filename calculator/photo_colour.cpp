@@ -231,10 +231,12 @@ Fits fits(const Linear& band, const Linear& body, double width, const std::vecto
 
 Likelihoods overall(const Fits& fits, const std::vector<Seeing>& ways)
 {
+    // The way that explains each paint best: a paint that fits many ways a little (a metal,
+    // whose look varies) gathers no more for it.
     Likelihoods total{};
     for (std::size_t v = 0; v < fits.size(); ++v)
         for (std::size_t i = 0; i < total.size(); ++i)
-            total[i] += ways[v].weight * fits[v][i];
+            total[i] = std::max(total[i], ways[v].weight * fits[v][i]);
     const double best = *std::max_element(total.begin(), total.end());
     for (double& fit : total)
         fit /= best;

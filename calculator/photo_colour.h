@@ -56,7 +56,8 @@ using Likelihoods = std::array<double, BandColourCount>;
 using Fits = std::vector<Likelihoods>;
 Fits fits(const Linear& band, const Linear& body, double width, const std::vector<Seeing>& ways);
 
-// The fits weighed over the ways of seeing, the best 1: for a band on its own.
+// The fits under the way of seeing that explains each paint best, the best 1: for a band on
+// its own.
 Likelihoods overall(const Fits& fits, const std::vector<Seeing>& ways);
 
 } // namespace tintavel::photo

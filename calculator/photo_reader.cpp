@@ -261,8 +261,7 @@ void enumerate(const Family& family, std::size_t familyIndex, const std::vector<
     }
     const double base = family.weight * countPrior(n) * geometryPrior(family.bands);
     std::vector<BandColour> colours(roles.size());
-    // The bands' fits multiplied under each way of seeing, which all bands share; the ways
-    // weighed at the end.
+    // The bands' fits multiplied under each way of seeing, which all bands share.
     std::vector<std::vector<double>> partial(roles.size() + 1, std::vector<double>(ways.size()));
     for (std::size_t v = 0; v < ways.size(); ++v)
         partial[0][v] = ways[v].weight;
@@ -271,9 +270,10 @@ void enumerate(const Family& family, std::size_t familyIndex, const std::vector<
             const auto resistance = resistanceOf(colours);
             if (!resistance)
                 return;
+            // The one way of seeing that explains all the bands best.
             double seen = 0;
             for (const double p : partial[i])
-                seen += p;
+                seen = std::max(seen, p);
             const bool standard = isStandardValue(digitsOf(*resistance), resistance->tolerance);
             out.push_back({colours, *resistance, n, family.reversed, familyIndex,
                            seen * prior * base * (standard ? 1.0 : OffSeries)});
