@@ -5,8 +5,10 @@
 // body's length along it and 3 % across). Prints the share of photos whose true value is the
 // first reading and among the first three, and whose band count is right, by band count and
 // by body colour, and the median times of decoding and reading.
-// Usage: photo_bench FOLDER [--verbose] [--moves N]
-#include "photo_file.h"
+// Each photo is read as the command reads it: the part around the ends decoded, then read.
+// Usage: photo_bench FOLDER [--verbose] [--moves N] (and, for a developer, --explain,
+// --only NAME, --pictures FOLDER)
+#include "photo_reading.h"
 #include "photo_reader.h"
 
 #include <QCoreApplication>
@@ -98,9 +100,12 @@ double median(std::vector<double> values)
 
 // For a developer: the photo around the body, the labelled ends in green, the axis found in
 // red with a tick at each band, four times as large.
-void drawFindings(const QImage& image, const Labelled& labelled, const photo::Trace& trace,
+void drawFindings(const QImage& image, QPoint origin, Labelled labelled, const photo::Trace& trace,
                   const QString& folder)
 {
+    // The ends in the part decoded.
+    for (photo::Point* end : {&labelled.first, &labelled.second})
+        *end = {end->x - origin.x(), end->y - origin.y()};
     double ax = 0, ay = 0, bx = 0, by = 0, half = 0;
     std::vector<double> bands;
     for (const std::string& line : trace) {
@@ -248,17 +253,7 @@ int main(int argc, char* argv[])
     for (const Labelled& labelled : photos) {
         if (!onlyFile.isEmpty() && !labelled.file.contains(onlyFile))
             continue;
-        QElapsedTimer clock;
-        clock.start();
-        const auto decoded = decodePhoto(folder + QLatin1Char('/') + labelled.file, {});
-        decodeTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        if (!decoded.image) {
-            std::printf("%s: %s\n", qPrintable(labelled.file), qPrintable(decoded.problem));
-            continue;
-        }
-        const QImage& image = *decoded.image;
-        const photo::Pixels pixels{image.width(), image.height(),
-                                   static_cast<std::size_t>(image.bytesPerLine()), image.constBits()};
+        const QString path = folder + QLatin1Char('/') + labelled.file;
         const double length = std::hypot(labelled.second.x - labelled.first.x,
                                          labelled.second.y - labelled.first.y);
         const double ux = (labelled.second.x - labelled.first.x) / length;
@@ -275,18 +270,41 @@ int main(int argc, char* argv[])
                     end->y += uy * a + ux * c;
                 }
             }
+            const QPointF from(first.x, first.y), to(second.x, second.y);
+            QElapsedTimer clock;
+            clock.start();
+            const DecodedPhoto decoded = decodeAround(path, from, to);
+            if (attempt == 0)
+                decodeTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            if (!decoded.image) {
+                std::printf("%s: %s\n", qPrintable(labelled.file), qPrintable(decoded.problem));
+                continue;
+            }
             clock.restart();
             photo::Trace trace;
-            const photo::Result result =
-                photo::read(pixels, first, second, explain && attempt == 0 ? &trace : nullptr);
-            for (const std::string& line : trace)
-                std::printf("    %s\n", line.c_str());
-            if (explain && attempt == 0)
-                tallyColours(labelled, trace, colours);
-            if (!pictures.isEmpty() && attempt == 0)
-                drawFindings(image, labelled, trace, pictures);
+            photo::Result result;
+            if (explain && attempt == 0) {
+                // The trace needs the reader's own call, on the part decoded.
+                const QImage& image = *decoded.image;
+                const photo::Pixels pixels{image.width(), image.height(),
+                                           static_cast<std::size_t>(image.bytesPerLine()),
+                                           image.constBits()};
+                const auto inImage = [&](QPointF p) {
+                    return photo::Point{(p.x() - decoded.region.x()) * decoded.scale,
+                                        (p.y() - decoded.region.y()) * decoded.scale};
+                };
+                result = photo::read(pixels, inImage(from), inImage(to), &trace);
+            } else {
+                result = readDecoded(decoded, from, to).result;
+            }
             if (attempt == 0)
                 readTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            for (const std::string& line : trace)
+                std::printf("    %s\n", line.c_str());
+            if (!pictures.isEmpty() && attempt == 0)
+                drawFindings(*decoded.image, decoded.region.topLeft(), labelled, trace, pictures);
+            if (explain && attempt == 0)
+                tallyColours(labelled, trace, colours);
             bool top1 = false, top3 = false;
             for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i)
                 if (result.readings[i].milliohms() == labelled.milliohms) {
@@ -334,5 +352,32 @@ int main(int argc, char* argv[])
         printTallies("Ends moved at random (5 % along, 3 % across; seed 20261218):", moved);
     std::printf("Median time per photo: decoding %.1f ms, reading %.1f ms\n", median(decodeTimes),
                 median(readTimes));
+
+    // The goals, each met or short.
+    const auto rate = [](const Tally& t, int Tally::*part) { return share(t.*part, t.photos); };
+    const Tally& five = asLabelled["5 bands"];
+    const Tally& four = asLabelled["4 bands"];
+    const Tally& all = asLabelled["all"];
+    const double lost = moves > 0 ? rate(all, &Tally::top1) - rate(moved["all"], &Tally::top1) : 0;
+    struct Goal {
+        const char* what;
+        double value;
+        double goal;
+        bool atMost;
+    };
+    const Goal goals[] = {
+        {"top-1, 5-band parts (%)", rate(five, &Tally::top1), 86, false},
+        {"top-3, 5-band parts (%)", rate(five, &Tally::top3), 95, false},
+        {"top-1, 4-band parts (%)", rate(four, &Tally::top1), 80, false},
+        {"band count right (%)", rate(all, &Tally::count), 95, false},
+        {"top-1 lost to moved ends (points)", lost, 5, true},
+        {"reading, median (ms)", median(readTimes), 30, true},
+    };
+    std::printf("Goals:\n");
+    for (const Goal& goal : goals) {
+        const bool met = goal.atMost ? goal.value <= goal.goal : goal.value >= goal.goal;
+        std::printf("  %-36s %6.1f  %s %4.0f  %s\n", goal.what, goal.value, goal.atMost ? "<=" : ">=",
+                    goal.goal, met ? "met" : "short");
+    }
     return 0;
 }

@@ -21,6 +21,8 @@ int longestSideFor(const QRect& region, QPointF first, QPointF second)
     return static_cast<int>(std::ceil(std::max(region.width(), region.height()) * scale));
 }
 
+} // namespace
+
 PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second)
 {
     PhotoReading reading;
@@ -42,8 +44,6 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
     return reading;
 }
 
-} // namespace
-
 QRect regionAround(QPointF first, QPointF second)
 {
     const double length = QLineF(first, second).length();
@@ -54,11 +54,15 @@ QRect regionAround(QPointF first, QPointF second)
         .toAlignedRect();
 }
 
-PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second)
+DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second)
 {
     const QRect region = regionAround(first, second);
-    return readDecoded(decodePhoto(path, region, longestSideFor(region, first, second)), first,
-                       second);
+    return decodePhoto(path, region, longestSideFor(region, first, second));
+}
+
+PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second)
+{
+    return readDecoded(decodeAround(path, first, second), first, second);
 }
 
 PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second)

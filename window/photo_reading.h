@@ -29,4 +29,9 @@ QRect regionAround(QPointF first, QPointF second);
 PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second);
 PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second);
 
+// The two steps of readPhotoFile, for the benchmark to time apart: the part around the ends
+// decoded, then read.
+DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second);
+PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second);
+
 } // namespace tintavel
