@@ -26,7 +26,7 @@ trap 'rm -rf "$scratch"' EXIT
 clean_env=(env -i PATH=/usr/bin:/bin HOME="$scratch/home" TMPDIR="$scratch")
 mkdir -p "$scratch/home"
 
-check=$("${clean_env[@]}" "$test" window:start 2>&1 || true)
+check=$(cd "$scratch" && "${clean_env[@]}" "$test" window:start 2>&1 || true)
 if [ $new_platform = 0 ] && grep -q '^SKIP' <<<"$check"; then
     echo "renew-golden: this platform is not the one the pictures were made for:" >&2
     sed -n '/^SKIP/,/^Totals/p' <<<"$check" | sed '$d' >&2

@@ -424,6 +424,12 @@
         <translation>Value</translation>
     </message>
     <message>
+        <location line="+13" />
+        <source>Lire une photo…</source>
+        <extracomment>The button that opens a photo to read a resistor's bands from.</extracomment>
+        <translation>Read a photo…</translation>
+    </message>
+    <message>
         <location line="+20" />
         <source>Aide-mémoire</source>
         <extracomment>What screen readers call the window's background.</extracomment>
@@ -472,7 +478,7 @@
         <translation>Value:</translation>
     </message>
     <message>
-        <location line="-493" />
+        <location line="-506" />
         <source>Coefficient de température</source>
         <extracomment>What screen readers call band 6, the temperature coefficient band.</extracomment>
         <translation>Temperature coefficient</translation>
@@ -485,19 +491,19 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+578" />
+        <location line="+592" />
         <source>Rappel Tolérences</source>
         <extracomment>The title of the tolerance reminder, top right (the classic program's spelling).</extracomment>
         <translation>Tolerances</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-149" />
         <source>Couleur du 4e anneau</source>
         <extracomment>The title of the multiplier options.</extracomment>
         <translation>Colour of the 4th band</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+119" />
+        <location filename="../window/layout.h" line="+120" />
         <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
         <extracomment>The window's title.</extracomment>
         <translation>Tintavel 1% - by the Tintavel team - https://tintavel.example/</translation>
@@ -515,7 +521,13 @@
         <translation>Start a new reading (%1)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Lire les anneaux sur une photo ; on peut aussi déposer une photo sur la fenêtre, ou la coller (%1).</source>
+        <extracomment>The tooltip of the button that opens a photo: %1 its keys ("Ctrl+O").</extracomment>
+        <translation>Read the bands from a photo; a photo can also be dropped on the window or pasted (%1).</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>%1 : %2, %3</source>
         <extracomment>What screen readers call a painted band: %1 the band's name ("Anneau 1", "Tolérance"), %2 its colour ("Jaune"), %3 what the colour means there ("4", "X 100", "±1 %").</extracomment>
         <translation>%1: %2, %3</translation>
@@ -588,7 +600,7 @@
         <translation>Pink</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-421" />
+        <location filename="../window/layout.cpp" line="-434" />
         <source>%1, %3</source>
         <extracomment>What screen readers call a choice of band 5 or 6: %1 the colour ("Bleu"), %3 what it marks ("±0.25 %", "50 ppm/K").</extracomment>
         <translation>%1, %3</translation>
@@ -618,7 +630,7 @@
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location line="+370" />
+        <location line="+383" />
         <source>Espace ou un clic : choisir la couleur de la tolérance.</source>
         <extracomment>Tooltip and screen readers' description of band 5.</extracomment>
         <translation>Space or a click: choose the colour of the tolerance.</translation>
@@ -642,7 +654,7 @@
         <translation>Temperature coefficient choices</translation>
     </message>
     <message>
-        <location line="+137" />
+        <location line="+138" />
         <source>Couleur du 5e anneau : tolérance</source>
         <extracomment>The title of band 5's colours.</extracomment>
         <translation>Colour of the 5th band: tolerance</translation>
@@ -732,7 +744,7 @@
         <translation>the next standard value above</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-337" />
+        <location filename="../window/layout.cpp" line="-351" />
         <source>Espace ou un clic : lire la résistance ainsi.</source>
         <extracomment>Tooltip and screen readers' description of a proposal's button.</extracomment>
         <translation>Space or a click: read the resistor this way.</translation>
@@ -828,7 +840,7 @@ to choose its colour.</translation>
         <translation>From the keyboard: Tab moves from one button to the next, Space selects a band, then the keys 0 to 9 give the selected band its colour; a band already set is corrected the same way. Bands 5 and 6 open their colours with a click or with Space; Escape closes them. Ctrl+C copies the reading. Ctrl+N starts again.</translation>
     </message>
     <message>
-        <location line="+191" />
+        <location line="+204" />
         <source>Ouvre les couleurs du 4e anneau, le multiplicateur.</source>
         <extracomment>Tooltip and screen readers' description of the button "Multiplicateur".</extracomment>
         <translation>Opens the colours of the 4th band, the multiplier.</translation>
@@ -844,6 +856,18 @@ to choose its colour.</translation>
         <source>%1 %2 %3 (%4) — %5</source>
         <extracomment>A six-band reading as Ctrl+C copies it: %1 the value with its unit, %2 the tolerance, %3 the temperature coefficient ("50 ppm/K"), %4 the colours of the bands, in order, %5 the codes of a surface-mount part of the same value.</extracomment>
         <translation>%1 %2 %3 (%4) — %5</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lu sur la photo.</source>
+        <extracomment>Under the value field once a reading of a photo is taken.</extracomment>
+        <translation>Read from the photo.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Lu sur la photo ; ses autres lectures sont proposées.</source>
+        <extracomment>Under the value field once a reading of a photo is taken, its other readings offered as buttons beside the result.</extracomment>
+        <translation>Read from the photo; its other readings are offered.</translation>
     </message>
     <message>
         <location filename="../calculator/proposals.cpp" line="-26" />
@@ -886,6 +910,12 @@ to choose its colour.</translation>
         <source>lu avec séparateur de milliers</source>
         <extracomment>Said of a typed number with one separator before three digits ("4.700"), and of the proposal so read: its separator taken as the separator of thousands (4700).</extracomment>
         <translation>read with a thousands separator</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>autre lecture de la photo</source>
+        <extracomment>Said of a proposal after a photo's reading is taken: another way the bands on the photo read.</extracomment>
+        <translation>another reading of the photo</translation>
     </message>
     <message>
         <location filename="../calculator/value_parser.cpp" line="-36" />
@@ -936,7 +966,7 @@ to choose its colour.</translation>
         <translation>SMD: %1; no EIA-96 code (out of its range)</translation>
     </message>
     <message>
-        <location filename="../window/accessibility.cpp" line="+69" />
+        <location filename="../window/accessibility.cpp" line="+71" />
         <source>ohms</source>
         <extracomment>How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name, as said after a number.</extracomment>
         <translation>ohms</translation>
@@ -958,6 +988,193 @@ to choose its colour.</translation>
         <source>gigohms</source>
         <extracomment>How screen readers are to say GΩ after a number ("1 GΩ").</extracomment>
         <translation>gigohms</translation>
+    </message>
+    <message>
+        <location filename="../calculator/photo_text.cpp" line="+18" />
+        <source>%1 %2 — %3 anneaux : %4 — %5 %</source>
+        <extracomment>A reading of a photo: %1 the value with its unit ("4.70 kOhms"), %2 its tolerance ("±5 %"), or its tolerance and coefficient, %3 the number of bands ("4"), %4 their colours from the first band on, as they stand in a sentence ("jaune, violet, rouge, or"), %5 how much of what the photo shows it explains, in percent ("62").</extracomment>
+        <translation>%1 %2 — %3 bands: %4 — %5%</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 %2 — %3 anneaux, lus depuis la seconde extrémité : %4 — %5 %</source>
+        <extracomment>The same for a reading that starts from the second end the user marked: %1 the value, %2 its tolerance, %3 the number of bands, %4 their colours, %5 the percentage.</extracomment>
+        <translation>%1 %2 — %3 bands, read from the second end: %4 — %5%</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2</source>
+        <comment>photo</comment>
+        <extracomment>A tolerance and a temperature coefficient in a photo's reading: %1 the tolerance ("±1 %"), %2 the coefficient ("50 ppm/K").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Anneau %1 : %2, ou %3</source>
+        <extracomment>A band of a photo's best reading whose colour the reader is unsure of: %1 the band's number ("2"), %2 the colour it read, %3 the colours it may be instead ("rouge ou orange"), colours as they stand in a sentence.</extracomment>
+        <translation>Band %1: %2, or perhaps %3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Aucun anneau ne se détache le long du corps marqué.</source>
+        <extracomment>Why a photo gives no reading: no band stands out along the body marked.</extracomment>
+        <translation>No band stands out along the body marked.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Le corps ne fait que %1 pixels : approchez-vous pour que ses anneaux se voient.</source>
+        <extracomment>Why a photo gives no reading: %1 the length of the body marked, in pixels ("24"); the bands of a body so small do not show.</extracomment>
+        <translation>The body is only %1 pixels long: move closer so that its bands show.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.</source>
+        <extracomment>Why a photo gives no reading: it has no colour.</extracomment>
+        <translation>The photo is in greyscale: the bands' colours cannot be read from it.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_command.cpp" line="+25" />
+        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
+        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
+        <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Les extrémités sortent de la photo (%1 × %2 pixels).</source>
+        <extracomment>The command's message where the ends given lie outside the photo: %1 and %2 its width and height in pixels.</extracomment>
+        <translation>The ends lie outside the photo (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Les extrémités sont trop proches : %1 pixels au moins.</source>
+        <extracomment>The command's message where the ends given are too close: %1 the least distance, in pixels.</extracomment>
+        <translation>The ends are too close together: %1 pixels at least.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_file.cpp" line="+21" />
+        <source>« %1 » : fichier introuvable.</source>
+        <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
+        <translation>“%1”: file not found.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : impossible d'ouvrir le fichier.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; the system refuses to open it.</extracomment>
+        <translation>“%1”: the file cannot be opened.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » n'est pas une image.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; it is no image Qt knows.</extracomment>
+        <translation>“%1” is not an image.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : image tronquée.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; the image ends before its end (a download cut short).</extracomment>
+        <translation>“%1”: the image is cut short.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : image trop grande (%2 mégapixels au plus).</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.</extracomment>
+        <translation>“%1”: the image is too large (%2 megapixels at most).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Photos (%1)</source>
+        <extracomment>The file chooser's filter for photos: %1 the patterns of the image files that can be read ("*.jpg *.png").</extracomment>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_view.cpp" line="+27" />
+        <source>Photo</source>
+        <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Deux clics, ou un glisser, marquent les deux bouts du corps de la résistance ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
+        <extracomment>What screen readers and the tooltip say of the photo: how to mark the ends from the mouse and the keyboard.</extracomment>
+        <translation>Two clicks, or a drag, mark the two ends of the resistor's body; either end moves with the mouse. From the keyboard: Space puts both ends in the middle of the view, Tab selects an end, the arrow keys move it (with Shift, by ten pixels).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Bouts : %1, %2 et %3, %4</source>
+        <extracomment>What screen readers are told of the marked ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
+        <translation>Ends: %1, %2 and %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_window.cpp" line="+32" />
+        <source>Lire une photo — Tintavel</source>
+        <extracomment>The title of the window where a photo is read.</extracomment>
+        <translation>Read a photo — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ouvrir une photo…</source>
+        <extracomment>A button of the photo window: opens another photo.</extracomment>
+        <translation>Open a photo…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Agrandir</source>
+        <extracomment>A button of the photo window: shows the photo larger.</extracomment>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Réduire</source>
+        <extracomment>A button of the photo window: shows the photo smaller.</extracomment>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Photo entière</source>
+        <extracomment>A button of the photo window: shows the whole photo.</extracomment>
+        <translation>Whole photo</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lectures, la plus probable d'abord :</source>
+        <extracomment>Over the list of a photo's readings.</extracomment>
+        <translation>Readings, most likely first:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lectures de la photo</source>
+        <extracomment>What screen readers call the list of a photo's readings.</extracomment>
+        <translation>Readings of the photo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Prendre cette lecture</source>
+        <extracomment>A button of the photo window: puts the reading chosen in the list on the main window's resistor.</extracomment>
+        <translation>Use this reading</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fermer</source>
+        <extracomment>A button of the photo window: closes it.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
+        <extracomment>The photo window's line while no ends are marked.</extracomment>
+        <translation>Mark the two ends of the resistor's body: two clicks, or a drag (from the keyboard: Space, then Tab and the arrow keys).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
+        <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
+        <translation>Enter or a double-click uses a reading; on the photo, Enter uses the first.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Meilleure lecture : %1</source>
+        <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
+        <translation>Best reading: %1</translation>
     </message>
 </context>
 </TS>

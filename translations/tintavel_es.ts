@@ -16,6 +16,18 @@
         <translation>%1 %2 %3 (%4) — %5</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Lu sur la photo.</source>
+        <extracomment>Under the value field once a reading of a photo is taken.</extracomment>
+        <translation>Leído en la foto.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Lu sur la photo ; ses autres lectures sont proposées.</source>
+        <extracomment>Under the value field once a reading of a photo is taken, its other readings offered as buttons beside the result.</extracomment>
+        <translation>Leído en la foto; se proponen sus otras lecturas.</translation>
+    </message>
+    <message>
         <location filename="../calculator/messages.h" line="+15" />
         <source>Erreur !</source>
         <extracomment>The title of every error box.</extracomment>
@@ -170,6 +182,12 @@
         <source>lu avec séparateur de milliers</source>
         <extracomment>Said of a typed number with one separator before three digits ("4.700"), and of the proposal so read: its separator taken as the separator of thousands (4700).</extracomment>
         <translation>leído con separador de miles</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>autre lecture de la photo</source>
+        <extracomment>Said of a proposal after a photo's reading is taken: another way the bands on the photo read.</extracomment>
+        <translation>otra lectura de la foto</translation>
     </message>
     <message>
         <location filename="../calculator/result_text.cpp" line="+14" />
@@ -803,6 +821,12 @@ para elegir su color.</translation>
         <translation>Valor</translation>
     </message>
     <message>
+        <location line="+13" />
+        <source>Lire une photo…</source>
+        <extracomment>The button that opens a photo to read a resistor's bands from.</extracomment>
+        <translation>Leer una foto…</translation>
+    </message>
+    <message>
         <location line="+20" />
         <source>Aide-mémoire</source>
         <extracomment>What screen readers call the window's background.</extracomment>
@@ -875,19 +899,19 @@ para elegir su color.</translation>
         <translation>Valor:</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+67" />
         <source>Rappel Tolérences</source>
         <extracomment>The title of the tolerance reminder, top right (the classic program's spelling).</extracomment>
         <translation>Tolerancias</translation>
     </message>
     <message>
-        <location line="-148" />
+        <location line="-149" />
         <source>Couleur du 4e anneau</source>
         <extracomment>The title of the multiplier options.</extracomment>
         <translation>Color de la 4.ª banda</translation>
     </message>
     <message>
-        <location line="+187" />
+        <location line="+188" />
         <source>Couleur du 5e anneau : tolérance</source>
         <extracomment>The title of band 5's colours.</extracomment>
         <translation>Color de la 5.ª banda: tolerancia</translation>
@@ -899,7 +923,7 @@ para elegir su color.</translation>
         <translation>Color de la 6.ª banda: coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+119" />
+        <location filename="../window/layout.h" line="+120" />
         <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
         <extracomment>The window's title.</extracomment>
         <translation>Tintavel al 1% - por el equipo Tintavel - https://tintavel.example/</translation>
@@ -917,7 +941,13 @@ para elegir su color.</translation>
         <translation>Empezar una nueva lectura (%1)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Lire les anneaux sur une photo ; on peut aussi déposer une photo sur la fenêtre, ou la coller (%1).</source>
+        <extracomment>The tooltip of the button that opens a photo: %1 its keys ("Ctrl+O").</extracomment>
+        <translation>Leer las bandas en una foto; también se puede soltar una foto en la ventana o pegarla (%1).</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>%1 : %2, %3</source>
         <extracomment>What screen readers call a painted band: %1 the band's name ("Anneau 1", "Tolérance"), %2 its colour ("Jaune"), %3 what the colour means there ("4", "X 100", "±1 %").</extracomment>
         <translation>%1: %2, %3</translation>
@@ -936,7 +966,7 @@ para elegir su color.</translation>
         <translation>Resultado: %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility.cpp" line="+69" />
+        <location filename="../window/accessibility.cpp" line="+71" />
         <source>ohms</source>
         <extracomment>How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name, as said after a number.</extracomment>
         <translation>ohmios</translation>
@@ -958,6 +988,193 @@ para elegir su color.</translation>
         <source>gigohms</source>
         <extracomment>How screen readers are to say GΩ after a number ("1 GΩ").</extracomment>
         <translation>gigaohmios</translation>
+    </message>
+    <message>
+        <location filename="../calculator/photo_text.cpp" line="+18" />
+        <source>%1 %2 — %3 anneaux : %4 — %5 %</source>
+        <extracomment>A reading of a photo: %1 the value with its unit ("4.70 kOhms"), %2 its tolerance ("±5 %"), or its tolerance and coefficient, %3 the number of bands ("4"), %4 their colours from the first band on, as they stand in a sentence ("jaune, violet, rouge, or"), %5 how much of what the photo shows it explains, in percent ("62").</extracomment>
+        <translation>%1 %2 — %3 bandas: %4 — %5 %</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 %2 — %3 anneaux, lus depuis la seconde extrémité : %4 — %5 %</source>
+        <extracomment>The same for a reading that starts from the second end the user marked: %1 the value, %2 its tolerance, %3 the number of bands, %4 their colours, %5 the percentage.</extracomment>
+        <translation>%1 %2 — %3 bandas, leídas desde el segundo extremo: %4 — %5 %</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2</source>
+        <comment>photo</comment>
+        <extracomment>A tolerance and a temperature coefficient in a photo's reading: %1 the tolerance ("±1 %"), %2 the coefficient ("50 ppm/K").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Anneau %1 : %2, ou %3</source>
+        <extracomment>A band of a photo's best reading whose colour the reader is unsure of: %1 the band's number ("2"), %2 the colour it read, %3 the colours it may be instead ("rouge ou orange"), colours as they stand in a sentence.</extracomment>
+        <translation>Banda %1: %2, o quizá %3</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Aucun anneau ne se détache le long du corps marqué.</source>
+        <extracomment>Why a photo gives no reading: no band stands out along the body marked.</extracomment>
+        <translation>Ninguna banda se distingue a lo largo del cuerpo marcado.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Le corps ne fait que %1 pixels : approchez-vous pour que ses anneaux se voient.</source>
+        <extracomment>Why a photo gives no reading: %1 the length of the body marked, in pixels ("24"); the bands of a body so small do not show.</extracomment>
+        <translation>El cuerpo mide solo %1 píxeles: acérquese para que se vean sus bandas.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.</source>
+        <extracomment>Why a photo gives no reading: it has no colour.</extracomment>
+        <translation>Foto en escala de grises: en ella no se leen los colores de las bandas.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_command.cpp" line="+25" />
+        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
+        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
+        <translation>Uso: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--json]</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Les extrémités sortent de la photo (%1 × %2 pixels).</source>
+        <extracomment>The command's message where the ends given lie outside the photo: %1 and %2 its width and height in pixels.</extracomment>
+        <translation>Los extremos quedan fuera de la foto (%1 × %2 píxeles).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Les extrémités sont trop proches : %1 pixels au moins.</source>
+        <extracomment>The command's message where the ends given are too close: %1 the least distance, in pixels.</extracomment>
+        <translation>Los extremos están demasiado cerca: %1 píxeles como mínimo.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_file.cpp" line="+21" />
+        <source>« %1 » : fichier introuvable.</source>
+        <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
+        <translation>«%1»: no se encuentra el archivo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : impossible d'ouvrir le fichier.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; the system refuses to open it.</extracomment>
+        <translation>«%1»: no se puede abrir el archivo.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » n'est pas une image.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; it is no image Qt knows.</extracomment>
+        <translation>«%1» no es una imagen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : image tronquée.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; the image ends before its end (a download cut short).</extracomment>
+        <translation>«%1»: la imagen está incompleta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : image trop grande (%2 mégapixels au plus).</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.</extracomment>
+        <translation>«%1»: la imagen es demasiado grande (%2 megapíxeles como máximo).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Photos (%1)</source>
+        <extracomment>The file chooser's filter for photos: %1 the patterns of the image files that can be read ("*.jpg *.png").</extracomment>
+        <translation>Fotos (%1)</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_view.cpp" line="+27" />
+        <source>Photo</source>
+        <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Deux clics, ou un glisser, marquent les deux bouts du corps de la résistance ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
+        <extracomment>What screen readers and the tooltip say of the photo: how to mark the ends from the mouse and the keyboard.</extracomment>
+        <translation>Dos clics, o un arrastre, marcan los dos extremos del cuerpo de la resistencia; cada extremo se mueve con el ratón. Con el teclado: Espacio pone los dos extremos en el centro de la vista, Tab elige un extremo y las flechas lo mueven (con Mayús, de diez en diez píxeles).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Bouts : %1, %2 et %3, %4</source>
+        <extracomment>What screen readers are told of the marked ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
+        <translation>Extremos: %1, %2 y %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../window/photo_window.cpp" line="+32" />
+        <source>Lire une photo — Tintavel</source>
+        <extracomment>The title of the window where a photo is read.</extracomment>
+        <translation>Leer una foto — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ouvrir une photo…</source>
+        <extracomment>A button of the photo window: opens another photo.</extracomment>
+        <translation>Abrir una foto…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Agrandir</source>
+        <extracomment>A button of the photo window: shows the photo larger.</extracomment>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Réduire</source>
+        <extracomment>A button of the photo window: shows the photo smaller.</extracomment>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Photo entière</source>
+        <extracomment>A button of the photo window: shows the whole photo.</extracomment>
+        <translation>Foto entera</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lectures, la plus probable d'abord :</source>
+        <extracomment>Over the list of a photo's readings.</extracomment>
+        <translation>Lecturas, la más probable primero:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lectures de la photo</source>
+        <extracomment>What screen readers call the list of a photo's readings.</extracomment>
+        <translation>Lecturas de la foto</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Prendre cette lecture</source>
+        <extracomment>A button of the photo window: puts the reading chosen in the list on the main window's resistor.</extracomment>
+        <translation>Usar esta lectura</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fermer</source>
+        <extracomment>A button of the photo window: closes it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
+        <extracomment>The photo window's line while no ends are marked.</extracomment>
+        <translation>Marque los dos extremos del cuerpo de la resistencia: dos clics o un arrastre (con el teclado: Espacio, luego Tab y las flechas).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
+        <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
+        <translation>Intro o un doble clic usa una lectura; en la foto, Intro usa la primera.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Meilleure lecture : %1</source>
+        <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
+        <translation>Mejor lectura: %1</translation>
     </message>
 </context>
 </TS>
