@@ -210,6 +210,11 @@ struct Painted {
     BandColour colour;
 };
 
+void PrintTo(const Painted& painted, std::ostream* out)
+{
+    *out << painted.name;
+}
+
 class TellsThePaints : public ::testing::TestWithParam<Painted> {};
 
 TEST_P(TellsThePaints, BesideEachBody)
@@ -240,7 +245,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Painted{"Green", testing::PaintGreen, BandColour::Green},
                       Painted{"Blue", testing::PaintBlue, BandColour::Blue},
                       Painted{"Violet", testing::PaintViolet, BandColour::Violet},
-                      Painted{"White", testing::PaintWhite, BandColour::White}),
+                      Painted{"Grey", testing::PaintGrey, BandColour::Grey},
+                      Painted{"White", testing::PaintWhite, BandColour::White},
+                      Painted{"Gold", testing::PaintGold, BandColour::Gold},
+                      Painted{"Silver", testing::PaintSilver, BandColour::Silver}),
     [](const ::testing::TestParamInfo<Painted>& info) { return info.param.name; });
 
 // Where no reading is possible, why.

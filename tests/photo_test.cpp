@@ -259,6 +259,50 @@ private slots:
         QVERIFY2(found, qPrintable(read.join(QStringLiteral(", "))));
     }
 
+    // JPEG's blocks and its halved colour resolution smear a band into the body beside it;
+    // the parts still read, at the qualities phones and microscopes save at and below.
+    void jpegCompressed_data()
+    {
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("blueBody");
+        QTest::addColumn<qlonglong>("milliohms");
+        for (const int quality : {90, 70, 50}) {
+            QTest::addRow("beige, quality %d", quality) << quality << false << 4'700'000LL;
+            QTest::addRow("blue, quality %d", quality) << quality << true << 10'000'000LL;
+        }
+    }
+    void jpegCompressed()
+    {
+        QFETCH(int, quality);
+        QFETCH(bool, blueBody);
+        QFETCH(qlonglong, milliohms);
+        testing::Scene scene;
+        if (blueBody) {
+            scene.body = {45, 115, 210};
+            scene.bands = testing::bandsOf({testing::PaintBrown, testing::PaintBlack, testing::PaintBlack,
+                                            testing::PaintRed, testing::PaintBrown});
+        } else {
+            scene.bands = testing::bandsOf({testing::PaintYellow, testing::PaintViolet,
+                                            testing::PaintRed, testing::PaintGold});
+        }
+        scene.noise = 2;
+        scene.fallOff = 0.2;
+        const testing::SyntheticPhoto photo(scene);
+        const QImage drawn(photo.bytes().data(), scene.width, scene.height, scene.width * 3,
+                           QImage::Format_RGB888);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(drawn.save(&buffer, "JPEG", quality));
+        const QImage decoded = QImage::fromData(jpeg, "JPEG");
+        QVERIFY(!decoded.isNull());
+        const PhotoReading reading =
+            readPhotoImage(decoded, {scene.first.x, scene.first.y}, {scene.second.x, scene.second.y});
+        QCOMPARE(reading.kind, PhotoProblem::None);
+        QVERIFY(!reading.result.readings.empty());
+        QCOMPARE(reading.result.readings.front().milliohms(), milliohms);
+    }
+
     // By mouse: two clicks mark the ends, the readings come at once, best first; "Prendre
     // cette lecture" puts it on the main window, every band painted, its tolerance gold.
     void byMouse()
