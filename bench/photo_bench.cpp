@@ -8,23 +8,23 @@
 // Each photo is read as the command reads it: the part around the ends decoded, then read.
 // Usage: photo_bench FOLDER [--verbose] [--moves N] (and, for a developer, --explain,
 // --only NAME, --pictures FOLDER)
-#include "photo_reading.h"
 #include "photo_reader.h"
+#include "photo_reading.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -116,8 +116,8 @@ void drawFindings(const QImage& image, QPoint origin, Labelled labelled, const p
         if (std::sscanf(line.c_str(), "band at %lf", &at) == 1)
             bands.push_back(at);
     }
-    const double length = std::hypot(labelled.second.x - labelled.first.x,
-                                     labelled.second.y - labelled.first.y);
+    const double length =
+        std::hypot(labelled.second.x - labelled.first.x, labelled.second.y - labelled.first.y);
     const QRectF around = QRectF(QPointF(labelled.first.x, labelled.first.y),
                                  QPointF(labelled.second.x, labelled.second.y))
                               .normalized()
@@ -126,9 +126,12 @@ void drawFindings(const QImage& image, QPoint origin, Labelled labelled, const p
     QImage picture = image.copy(crop).scaled(crop.size() * 4).convertToFormat(QImage::Format_RGB32);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const auto place = [&](double x, double y) { return QPointF((x - crop.x()) * 4, (y - crop.y()) * 4); };
+    const auto place = [&](double x, double y) {
+        return QPointF((x - crop.x()) * 4, (y - crop.y()) * 4);
+    };
     p.setPen(QPen(Qt::green, 1));
-    p.drawLine(place(labelled.first.x, labelled.first.y), place(labelled.second.x, labelled.second.y));
+    p.drawLine(place(labelled.first.x, labelled.first.y),
+               place(labelled.second.x, labelled.second.y));
     p.setPen(QPen(Qt::red, 1));
     p.drawLine(place(ax, ay), place(bx, by));
     const double found = std::hypot(bx - ax, by - ay);
@@ -136,7 +139,8 @@ void drawFindings(const QImage& image, QPoint origin, Labelled labelled, const p
         const double ux = (bx - ax) / found, uy = (by - ay) / found;
         for (const double at : bands) {
             const double x = ax + ux * at, y = ay + uy * at;
-            p.drawLine(place(x - uy * half, y + ux * half), place(x + uy * half, y - ux * half));
+            const double mark = std::max(half, 6.0);
+            p.drawLine(place(x - uy * mark, y + ux * mark), place(x + uy * mark, y - ux * mark));
         }
     }
     p.end();
@@ -233,11 +237,14 @@ int main(int argc, char* argv[])
     const bool explain = arguments.contains(QStringLiteral("--explain"));
     const qsizetype only = arguments.indexOf(QStringLiteral("--only"));
     const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--pictures"));
-    const QString pictures =
-        picturesAt > 0 && picturesAt + 1 < arguments.size() ? arguments.at(picturesAt + 1) : QString();
-    const QString onlyFile = only > 0 && only + 1 < arguments.size() ? arguments.at(only + 1) : QString();
+    const QString pictures = picturesAt > 0 && picturesAt + 1 < arguments.size()
+                                 ? arguments.at(picturesAt + 1)
+                                 : QString();
+    const QString onlyFile =
+        only > 0 && only + 1 < arguments.size() ? arguments.at(only + 1) : QString();
     int moves = 1;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--moves")); at > 0 && at + 1 < arguments.size())
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--moves"));
+        at > 0 && at + 1 < arguments.size())
         moves = arguments.at(at + 1).toInt();
     const std::vector<Labelled> photos = readLabels(folder);
     if (photos.empty()) {
@@ -254,8 +261,8 @@ int main(int argc, char* argv[])
         if (!onlyFile.isEmpty() && !labelled.file.contains(onlyFile))
             continue;
         const QString path = folder + QLatin1Char('/') + labelled.file;
-        const double length = std::hypot(labelled.second.x - labelled.first.x,
-                                         labelled.second.y - labelled.first.y);
+        const double length =
+            std::hypot(labelled.second.x - labelled.first.x, labelled.second.y - labelled.first.y);
         const double ux = (labelled.second.x - labelled.first.x) / length;
         const double uy = (labelled.second.y - labelled.first.y) / length;
         for (int attempt = 0; attempt <= moves; ++attempt) {
@@ -320,7 +327,9 @@ int main(int argc, char* argv[])
                 tallies[key].add(top1, top3, countRight);
             if (verbose && attempt == 0) {
                 std::printf("%-18s %-32s %s", qPrintable(labelled.file), qPrintable(labelled.bands),
-                            top1 ? "top-1" : top3 ? "top-3" : "MISS ");
+                            top1   ? "top-1"
+                            : top3 ? "top-3"
+                                   : "MISS ");
                 for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i) {
                     const photo::Reading& r = result.readings[i];
                     std::string colours;
@@ -331,6 +340,10 @@ int main(int argc, char* argv[])
                 }
                 if (result.failure != photo::Failure::None)
                     std::printf(" failure %d", static_cast<int>(result.failure));
+                // Where the true value stands among all the readings, beyond the first three.
+                for (std::size_t i = 3; i < result.readings.size(); ++i)
+                    if (result.readings[i].milliohms() == labelled.milliohms)
+                        std::printf(" | true value %zu of %zu", i + 1, result.readings.size());
                 std::printf("\n");
             }
         }
@@ -376,8 +389,8 @@ int main(int argc, char* argv[])
     std::printf("Goals:\n");
     for (const Goal& goal : goals) {
         const bool met = goal.atMost ? goal.value <= goal.goal : goal.value >= goal.goal;
-        std::printf("  %-36s %6.1f  %s %4.0f  %s\n", goal.what, goal.value, goal.atMost ? "<=" : ">=",
-                    goal.goal, met ? "met" : "short");
+        std::printf("  %-36s %6.1f  %s %4.0f  %s\n", goal.what, goal.value,
+                    goal.atMost ? "<=" : ">=", goal.goal, met ? "met" : "short");
     }
     return 0;
 }

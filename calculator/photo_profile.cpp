@@ -64,48 +64,63 @@ Lab medianLab(const std::vector<Lab>& colours)
     return {median(l), median(a), median(b)};
 }
 
-// How far the outline of the body lies from the axis, on the negative and the positive side
-// of `across`, at `centre`: where the colour leaves the one at the axis for good (three
-// pixels in a row), a glint or a seam inside the body being narrower.
-std::optional<std::pair<double, double>> outline(const Sampler& sampler, Point centre,
-                                                 Point across, double reach)
+// A colour step this large (ΔE, over four pixels) at least marks an edge of the body.
+constexpr double MinimumEdge = 8;
+
+// The body's two edges across the axis at `centre`: the pair of colour steps, one on either
+// side of a middle near the axis, that are both strongest. A shadow cast beside the body or a
+// background of the body's own colour blurs one edge into a slope, a glint along the
+// lacquer makes a pair too close together; the body's own edges are the pair that stands out
+// on both sides.
+struct Edges {
+    double minus = 0; // the distances from the axis on its negative and positive side
+    double plus = 0;
+    double strength = 0; // the weaker edge's step
+};
+std::optional<Edges> edges(const Sampler& sampler, Point centre, Point across, double reach,
+                           double narrowest, double widest)
 {
     const int n = std::max(4, static_cast<int>(reach));
     std::vector<std::optional<Lab>> line(static_cast<std::size_t>(2 * n + 1));
     for (int k = -n; k <= n; ++k)
         if (const auto c = sampler.at(centre.x + across.x * k, centre.y + across.y * k))
             line[static_cast<std::size_t>(k + n)] = toLab(*c);
-    const int core = std::max(1, n / 6);
-    std::vector<Lab> inner;
-    for (int k = -core; k <= core; ++k)
-        if (const auto& c = line[static_cast<std::size_t>(k + n)])
-            inner.push_back(*c);
-    if (inner.size() < 2)
+    // The step at each place: the colour two pixels out against two pixels in, which a blurred
+    // edge still shows.
+    std::vector<double> step(line.size(), 0.0);
+    for (std::size_t i = 2; i + 2 < line.size(); ++i)
+        if (line[i - 2] && line[i + 2])
+            step[i] = deltaE(*line[i - 2], *line[i + 2]);
+    double best = 0;
+    std::optional<Edges> found;
+    const int most = static_cast<int>(std::min<double>(widest, n - 2));
+    const int least = std::max(2, static_cast<int>(narrowest));
+    for (int half = least; half <= most; ++half)
+        for (int middle = -(n - 2 - half); middle <= n - 2 - half; ++middle) {
+            // The middle stays within the body: a click off the axis by at most half its width.
+            if (std::abs(middle) > half)
+                continue;
+            const double lower = step[static_cast<std::size_t>(middle - half + n)];
+            const double upper = step[static_cast<std::size_t>(middle + half + n)];
+            const double both = std::min(lower, upper);
+            if (both > best) {
+                best = both;
+                found = Edges{static_cast<double>(half - middle),
+                              static_cast<double>(half + middle), both};
+            }
+        }
+    // Too weak a step on either side is no edge.
+    if (best < MinimumEdge)
         return std::nullopt;
-    const Lab reference = medianLab(inner);
-    std::vector<double> spread;
-    for (const Lab& c : inner)
-        spread.push_back(deltaE(c, reference));
-    const double limit = std::max(14.0, 3.0 * median(spread) + 8.0);
-    const auto away = [&](int k) {
-        const auto& c = line[static_cast<std::size_t>(k + n)];
-        return !c || deltaE(*c, reference) > limit;
-    };
-    const auto edge = [&](int sign) -> std::optional<double> {
-        for (int k = 1; k + 2 <= n; ++k)
-            if (away(sign * k) && away(sign * (k + 1)) && away(sign * (k + 2)))
-                return k - 0.5;
-        return std::nullopt;
-    };
-    const auto minus = edge(-1);
-    const auto plus = edge(+1);
-    if (!minus || !plus)
-        return std::nullopt;
-    return std::pair(*minus, *plus);
+    return found;
 }
 
 // Outlines taken this far from the axis, relative to the marked length.
 constexpr double Reach = 0.45;
+// A body's half width, relative to its length: from a slim metal-film part's to a power
+// resistor's caps.
+constexpr double SlimmestBody = 0.06;
+constexpr double StoutestBody = 0.35;
 // How far the axis and its ends may move from the marked ones, relative to the length: a
 // little more than a hand's slip.
 constexpr double FurthestShift = 0.15;
@@ -116,20 +131,22 @@ constexpr double FurthestEndTrim = 0.03;
 
 // Centres the axis on the body: the outline's middle at places along it, a line fitted
 // through them.
-bool centre(const Sampler& sampler, Axis& axis, double markedLength)
+bool centre(const Sampler& sampler, Axis& axis, double markedLength, double& edgeStrength)
 {
     const Frame frame = frameOf(axis.from, axis.to);
     constexpr int Places = 24;
-    std::vector<double> at, offsets, widths;
+    std::vector<double> at, offsets, widths, strengths;
     for (int i = 0; i < Places; ++i) {
         const double t = frame.length * (0.12 + 0.76 * i / (Places - 1));
-        const auto found = outline(sampler, along(axis.from, frame.along, t), frame.across,
-                                   Reach * markedLength);
+        const auto found =
+            edges(sampler, along(axis.from, frame.along, t), frame.across, Reach * markedLength,
+                  SlimmestBody * markedLength, StoutestBody * markedLength);
         if (!found)
             continue;
         at.push_back(t);
-        offsets.push_back((found->second - found->first) / 2);
-        widths.push_back(found->second + found->first);
+        offsets.push_back((found->plus - found->minus) / 2);
+        widths.push_back(found->plus + found->minus);
+        strengths.push_back(found->strength);
     }
     if (at.size() < Places / 3)
         return false;
@@ -156,13 +173,21 @@ bool centre(const Sampler& sampler, Axis& axis, double markedLength)
     axis.from = along(axis.from, frame.across, atStart);
     axis.to = along(axis.to, frame.across, atEnd);
     axis.halfWidth = median(kept) / 2;
+    edgeStrength = median(strengths);
     axis.outlineFound = true;
     return true;
 }
 
+// Towards a cap the body narrows as the cap rounds off, to the lead's width past it (a lead is
+// a quarter of the body's width or less); a cap may be a little wider than the middle. Its
+// edges stand out as the body's do, a lead's against the background less.
+constexpr double CapNarrowing = 0.5;
+constexpr double CapWidening = 1.5;
+constexpr double FaintestEdge = 0.5;
+
 // Moves each end to the body's cap: from the middle outwards, as long as the outline is a
 // body's (the leads beyond are thin), a few places missing allowed.
-void findEnds(const Sampler& sampler, Axis& axis, double markedLength)
+void findEnds(const Sampler& sampler, Axis& axis, double markedLength, double edgeStrength)
 {
     const Frame frame = frameOf(axis.from, axis.to);
     const double width = 2 * axis.halfWidth;
@@ -174,10 +199,11 @@ void findEnds(const Sampler& sampler, Axis& axis, double markedLength)
         const double furthest = frame.length / 2 + FurthestEndShift * markedLength;
         for (double d = step; d <= furthest; d += step) {
             const double t = frame.length / 2 + sign * d;
-            const auto found = outline(sampler, along(axis.from, frame.along, t), frame.across,
-                                       Reach * markedLength);
-            const bool body = found && found->first + found->second >= 0.6 * width &&
-                              std::abs(found->second - found->first) < 0.5 * width;
+            const auto found =
+                edges(sampler, along(axis.from, frame.along, t), frame.across, Reach * markedLength,
+                      CapNarrowing * axis.halfWidth, CapWidening * axis.halfWidth);
+            const bool body = found && found->strength >= FaintestEdge * edgeStrength &&
+                              std::abs(found->plus - found->minus) < 0.5 * width;
             if (body) {
                 last = t;
                 misses = 0;
@@ -213,8 +239,8 @@ std::optional<Linear> Sampler::at(double x, double y) const
     const double fx = x - x0;
     const double fy = y - y0;
     const auto pixel = [this](int px, int py) {
-        const std::uint8_t* p =
-            pixels_.data + static_cast<std::size_t>(py) * pixels_.stride + 3 * static_cast<std::size_t>(px);
+        const std::uint8_t* p = pixels_.data + static_cast<std::size_t>(py) * pixels_.stride +
+                                3 * static_cast<std::size_t>(px);
         return Linear{toLinear(p[0]), toLinear(p[1]), toLinear(p[2])};
     };
     const Linear a = pixel(x0, y0), b = pixel(x1, y0), c = pixel(x0, y1), d = pixel(x1, y1);
@@ -236,11 +262,12 @@ Axis placeAxis(const Sampler& sampler, Point first, Point second)
     if (marked < ClosestEnds)
         return axis;
     // Twice: a click well off the axis tilts the first outline's middles.
+    double edgeStrength = 0;
     for (int pass = 0; pass < 2; ++pass)
-        if (!centre(sampler, axis, marked))
+        if (!centre(sampler, axis, marked, edgeStrength))
             break;
     if (axis.outlineFound)
-        findEnds(sampler, axis, marked);
+        findEnds(sampler, axis, marked, edgeStrength);
     return axis;
 }
 
@@ -281,7 +308,8 @@ Profile profileAlong(const Sampler& sampler, const Axis& axis)
 
 Linear BodyColour::at(double position) const
 {
-    return {std::max(1e-4, start.r + slope.r * position), std::max(1e-4, start.g + slope.g * position),
+    return {std::max(1e-4, start.r + slope.r * position),
+            std::max(1e-4, start.g + slope.g * position),
             std::max(1e-4, start.b + slope.b * position)};
 }
 
@@ -379,17 +407,17 @@ constexpr double LeastProminence = 6;
 constexpr double SpreadsAbove = 3;
 
 // A glint is lighter than the body and greyer: the light of the lamp, not a paint.
-constexpr double GlintLighter = 5;    // ΔL over the body where it starts to look like one
+constexpr double GlintLighter = 5; // ΔL over the body where it starts to look like one
 constexpr double GlintFullyLighter = 20;
-constexpr double GlintGrey = 30;      // chroma at which it no longer does
+constexpr double GlintGrey = 30; // chroma at which it no longer does
 
 double glintLike(const Linear& colour, const Linear& body)
 {
     const double gain = BodyLuminance / std::max(1e-4, luminanceOf(body));
     const Lab band = toLab(exposed(colour, gain));
     const Lab beside = toLab(exposed(body, gain));
-    const double lighter =
-        std::clamp((band.l - beside.l - GlintLighter) / (GlintFullyLighter - GlintLighter), 0.0, 1.0);
+    const double lighter = std::clamp(
+        (band.l - beside.l - GlintLighter) / (GlintFullyLighter - GlintLighter), 0.0, 1.0);
     const double grey = std::clamp(1 - chroma(band) / GlintGrey, 0.0, 1.0);
     return lighter * grey;
 }
@@ -483,7 +511,7 @@ Bands findBands(const Profile& whole)
     for (const double v : between)
         deviations.push_back(std::abs(v - typical));
     const double spread = 1.4826 * median(deviations);
-    const double prominent = std::max(LeastProminence, typical + SpreadsAbove * spread);
+    const double prominent = std::max(LeastProminence, SpreadsAbove * spread);
     bands.threshold = std::max(LeastDifference, typical + SpreadsAbove * spread);
 
     // Smoothed a little, against noise and the blocks of a compressed photo.
@@ -566,6 +594,9 @@ Band bandAt(const Profile& whole, const BodyColour& body, double centre, double 
     return band;
 }
 
+// A stretch with no peak in it holds a band less likely than its colour says.
+constexpr double NoPeak = 0.5;
+
 Band likeliestBand(const Profile& whole, const BodyColour& body, double from, double to,
                    double width)
 {
@@ -573,17 +604,29 @@ Band likeliestBand(const Profile& whole, const BodyColour& body, double from, do
     const double top = static_cast<double>(d.size() - 1);
     const auto first = static_cast<std::size_t>(std::clamp(from + double(whole.start), 0.0, top));
     const auto last = static_cast<std::size_t>(std::clamp(to + double(whole.start), 0.0, top));
+    // Smoothed as the search smooths, against a pixel of noise.
+    const auto smoothed = [&](std::size_t i) {
+        return (d[i > 0 ? i - 1 : i] + 2 * d[i] + d[i + 1 < d.size() ? i + 1 : i]) / 4;
+    };
+    // A band is a peak, the colour falling back to the body's on both sides of it: the
+    // strongest peak inside the stretch, not a slope into a cap's shadow at its edge.
     std::size_t best = first;
     double strongest = -1;
+    bool peak = false;
     for (std::size_t i = first; i <= last; ++i) {
-        // Smoothed as the search smooths, against a pixel of noise.
-        const double here = (d[i > 0 ? i - 1 : i] + 2 * d[i] + d[i + 1 < d.size() ? i + 1 : i]) / 4;
-        if (here > strongest) {
+        const double here = smoothed(i);
+        const bool isPeak =
+            i > 0 && i + 1 < d.size() && here > smoothed(i - 1) && here >= smoothed(i + 1);
+        if ((isPeak && !peak) || (isPeak == peak && here > strongest)) {
             strongest = here;
             best = i;
+            peak = peak || isPeak;
         }
     }
-    return bandAt(whole, body, whole.position(best), width);
+    Band band = bandAt(whole, body, whole.position(best), width);
+    if (!peak)
+        band.strength *= NoPeak;
+    return band;
 }
 
 bool isGreyScale(const Sampler& sampler, const Axis& axis)
@@ -600,8 +643,8 @@ bool isGreyScale(const Sampler& sampler, const Axis& axis)
             const int y = static_cast<int>(std::lround(p.y));
             if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
                 continue;
-            const std::uint8_t* px =
-                pixels.data + static_cast<std::size_t>(y) * pixels.stride + 3 * static_cast<std::size_t>(x);
+            const std::uint8_t* px = pixels.data + static_cast<std::size_t>(y) * pixels.stride +
+                                     3 * static_cast<std::size_t>(x);
             const int spread = std::max({px[0], px[1], px[2]}) - std::min({px[0], px[1], px[2]});
             // A trace of colour anywhere is a colour photo; compression leaves a few levels
             // even in grey ones.

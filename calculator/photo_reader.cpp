@@ -16,13 +16,22 @@ namespace tintavel::photo {
 namespace {
 
 constexpr std::array<std::string_view, BandColourCount> EnglishNames{
-    "black", "brown", "red",  "orange", "yellow", "green", "blue",
-    "violet", "grey", "white", "gold",  "silver", "pink"};
+    "black",  "brown", "red",   "orange", "yellow", "green", "blue",
+    "violet", "grey",  "white", "gold",   "silver", "pink"};
 
-constexpr std::array<NamedColour, BandColourCount> Named{
-    codeColour(Black), codeColour(Brown), codeColour(Red),   codeColour(Orange), codeColour(Yellow),
-    codeColour(Green), codeColour(Blue),  codeColour(Violet), codeColour(Grey),  codeColour(White),
-    Gold,              Silver,            Pink};
+constexpr std::array<NamedColour, BandColourCount> Named{codeColour(Black),
+                                                         codeColour(Brown),
+                                                         codeColour(Red),
+                                                         codeColour(Orange),
+                                                         codeColour(Yellow),
+                                                         codeColour(Green),
+                                                         codeColour(Blue),
+                                                         codeColour(Violet),
+                                                         codeColour(Grey),
+                                                         codeColour(White),
+                                                         Gold,
+                                                         Silver,
+                                                         Pink};
 
 BandColour colourAt(std::size_t index)
 {
@@ -158,9 +167,9 @@ struct Observed {
     double centre = 0;
     double width = 0;
     double strength = 0; // how far it stands out of the body, over the search's threshold
-    Fits fits;          // under each way of seeing
-    Likelihoods like{}; // over them all, the best 1
-    double reality = 1; // how likely it is a band at all
+    Fits fits;           // under each way of seeing
+    Likelihoods like{};  // over them all, the best 1
+    double reality = 1;  // how likely it is a band at all
 };
 
 // A set of bands read in one direction: the bands in reading order, and what it costs to
@@ -208,10 +217,10 @@ std::optional<Resistance> resistanceOf(const std::vector<BandColour>& colours)
 // multiplier are printed at one pitch, the tolerance band stands apart by a wider gap (not
 // on every part), and a coefficient band follows it at the pitch again. A glint found as a
 // band, or a band missed, breaks the pitch.
-constexpr double PitchSpread = 0.25;     // of the pitch
-constexpr double ApartBy = 1.7;          // the usual gap before the tolerance, in pitches
-constexpr double ApartSpread = 0.35;     // of its logarithm
-constexpr double NotApart = 0.25;        // parts whose tolerance band does not stand apart
+constexpr double PitchSpread = 0.25; // of the pitch
+constexpr double ApartBy = 1.7;      // the usual gap before the tolerance, in pitches
+constexpr double ApartSpread = 0.35; // of its logarithm
+constexpr double NotApart = 0.25;    // parts whose tolerance band does not stand apart
 double geometryPrior(const std::vector<Observed>& bands)
 {
     const std::size_t n = bands.size();
@@ -292,8 +301,9 @@ void enumerate(const Family& family, std::size_t familyIndex, const std::vector<
 
 Observed observe(const Band& band, const std::vector<Seeing>& ways)
 {
-    Observed observed{band.centre, band.width, band.strength,
-                      fits(band.colour, band.body, band.width, ways), {}, band.reality};
+    Observed observed{
+        band.centre, band.width,  band.strength, fits(band.colour, band.body, band.width, ways),
+        {},          band.reality};
     observed.like = overall(observed.fits, ways);
     return observed;
 }
@@ -305,9 +315,9 @@ Observed observe(const Band& band, const std::vector<Seeing>& ways)
 // band apart after the last or before the first (gold on a beige body is faint), a band at
 // the pitch beyond either, one in a gap wide enough. Each is sought where the colour stands
 // out most in its stretch.
-std::vector<std::pair<Observed, double>> missedIn(
-    const std::vector<Observed>& bands,
-    const std::function<Observed(double from, double to, double width)>& at, double length)
+std::vector<std::pair<Observed, double>>
+missedIn(const std::vector<Observed>& bands,
+         const std::function<Observed(double from, double to, double width)>& at, double length)
 {
     std::vector<std::pair<Observed, double>> missed;
     if (bands.size() < 2)
@@ -351,9 +361,9 @@ std::vector<std::pair<Observed, double>> missedIn(
 
 // The sets of bands worth reading: those found, one or two of them left out (a glint, the
 // cap's edge), and each of these with one band the search missed; each read both ways.
-std::vector<Family> familiesOf(const std::vector<Observed>& found,
-                               const std::function<Observed(double from, double to, double width)>& at,
-                               double length)
+std::vector<Family>
+familiesOf(const std::vector<Observed>& found,
+           const std::function<Observed(double from, double to, double width)>& at, double length)
 {
     // Each band found is a band as likely as it looks: taken, it weighs that; left out, the
     // rest.
@@ -471,9 +481,9 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
     const Profile profile = profileAlong(sampler, axis);
     Bands bands = findBands(profile);
     while (bands.found.size() > MostBands) {
-        const auto weakest = std::min_element(
-            bands.found.begin(), bands.found.end(),
-            [](const Band& a, const Band& b) { return a.strength < b.strength; });
+        const auto weakest =
+            std::min_element(bands.found.begin(), bands.found.end(),
+                             [](const Band& a, const Band& b) { return a.strength < b.strength; });
         bands.found.erase(weakest);
     }
     const std::vector<Seeing> ways = seeingsFor(bands.body.at(profile.length / 2));
@@ -482,8 +492,9 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
         found.push_back(observe(band, ways));
     if (trace) {
         char line[160];
-        std::snprintf(line, sizeof line, "axis (%.0f,%.0f)-(%.0f,%.0f) half width %.1f%s, %zu samples",
-                      axis.from.x, axis.from.y, axis.to.x, axis.to.y, axis.halfWidth,
+        std::snprintf(line, sizeof line,
+                      "axis (%.0f,%.0f)-(%.0f,%.0f) half width %.1f%s, %zu samples", axis.from.x,
+                      axis.from.y, axis.to.x, axis.to.y, axis.halfWidth,
                       axis.outlineFound ? "" : " (no outline)", profile.colours.size());
         trace->push_back(line);
         std::string kindsSeen;
@@ -496,8 +507,8 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
                           weight);
             kindsSeen += part;
         }
-        trace->push_back("body " + describe(toLab(bands.body.at(profile.length / 2))) +
-                         " kinds" + kindsSeen + ", threshold " + std::to_string(bands.threshold));
+        trace->push_back("body " + describe(toLab(bands.body.at(profile.length / 2))) + " kinds" +
+                         kindsSeen + ", threshold " + std::to_string(bands.threshold));
         std::string samples = "profile:";
         for (std::size_t i = 0; i < profile.colours.size(); ++i) {
             const Lab c = toLab(profile.colours[i]);
@@ -508,9 +519,14 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
         trace->push_back(samples);
         for (std::size_t i = 0; i < bands.found.size(); ++i) {
             const Band& band = bands.found[i];
-            std::snprintf(line, sizeof line, "band at %.1f width %.0f strength %.0f%s: ", band.centre,
-                          band.width, band.strength, band.atEnd ? " (end)" : "");
+            std::snprintf(line, sizeof line,
+                          "band at %.1f width %.0f strength %.0f%s: ", band.centre, band.width,
+                          band.strength, band.atEnd ? " (end)" : "");
             trace->push_back(line + describe(toLab(band.colour)) + best3(found[i].like));
+            std::snprintf(line, sizeof line, "linear %.4f %.4f %.4f beside %.4f %.4f %.4f",
+                          band.colour.r, band.colour.g, band.colour.b, band.body.r, band.body.g,
+                          band.body.b);
+            trace->push_back(line);
             std::string all = "likelihoods";
             for (const double like : found[i].like) {
                 char part[16];
@@ -529,8 +545,7 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
         missed.strength = FaintBand * missed.strength / bands.threshold;
         return missed;
     };
-    const std::vector<Family> families =
-        familiesOf(found, at, profile.length);
+    const std::vector<Family> families = familiesOf(found, at, profile.length);
 
     // Sets of bands far less likely than the likeliest, before their colours are weighed,
     // are not worth weighing.
@@ -560,8 +575,8 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             for (const Observed& band : families[f].bands)
                 places += std::to_string(static_cast<int>(band.centre)) + ' ';
             char line[160];
-            std::snprintf(line, sizeof line, "family %zu (%s) total %.3g weight %.3g geometry %.3g", f,
-                          places.c_str(), familyTotals[f] / total, families[f].weight,
+            std::snprintf(line, sizeof line, "family %zu (%s) total %.3g weight %.3g geometry %.3g",
+                          f, places.c_str(), familyTotals[f] / total, families[f].weight,
                           geometryPrior(families[f].bands));
             trace->push_back(line);
         }
@@ -575,9 +590,10 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             for (const Observed& band : family.bands)
                 places += std::to_string(static_cast<int>(band.centre)) + ' ';
             char line[200];
-            std::snprintf(line, sizeof line, "hypothesis %.3g: %s| family %zu (%s) weight %.3g geometry %.3g",
-                          h.weight / total, colours.c_str(), h.family, places.c_str(), family.weight,
-                          geometryPrior(family.bands));
+            std::snprintf(line, sizeof line,
+                          "hypothesis %.3g: %s| family %zu (%s) weight %.3g geometry %.3g",
+                          h.weight / total, colours.c_str(), h.family, places.c_str(),
+                          family.weight, geometryPrior(family.bands));
             trace->push_back(line);
         }
     }
@@ -609,7 +625,8 @@ Result read(const Pixels& pixels, Point first, Point second, Trace* trace)
             (confidence < LeastConfidence || result.readings.size() == MostReadings))
             break;
         // Reversed: read from the second end marked, as the axis runs from the first.
-        result.readings.push_back({h->resistance, h->bandCount, h->colours, h->reversed, confidence});
+        result.readings.push_back(
+            {h->resistance, h->bandCount, h->colours, h->reversed, confidence});
     }
 
     // The bands of the best reading's set whose colour is in doubt.

@@ -27,25 +27,24 @@ struct Part {
     long long milliohms;
 };
 
-const Part YellowVioletRedGold{{testing::PaintYellow, testing::PaintViolet, testing::PaintRed,
-                                testing::PaintGold},
-                               {BandColour::Yellow, BandColour::Violet, BandColour::Red,
-                                BandColour::Gold},
-                               4'700'000};
-const Part OneKiloOhm{{testing::PaintBrown, testing::PaintBlack, testing::PaintBlack,
-                       testing::PaintBrown, testing::PaintBrown},
-                      {BandColour::Brown, BandColour::Black, BandColour::Black, BandColour::Brown,
-                       BandColour::Brown},
-                      1'000'000};
-const Part TenKiloOhms{{testing::PaintBrown, testing::PaintBlack, testing::PaintOrange,
-                        testing::PaintGold},
-                       {BandColour::Brown, BandColour::Black, BandColour::Orange, BandColour::Gold},
-                       10'000'000};
-const Part FortyNineNine{{testing::PaintYellow, testing::PaintWhite, testing::PaintWhite,
-                          testing::PaintGold, testing::PaintBrown},
-                         {BandColour::Yellow, BandColour::White, BandColour::White,
-                          BandColour::Gold, BandColour::Brown},
-                         49'900};
+const Part YellowVioletRedGold{
+    {testing::PaintYellow, testing::PaintViolet, testing::PaintRed, testing::PaintGold},
+    {BandColour::Yellow, BandColour::Violet, BandColour::Red, BandColour::Gold},
+    4'700'000};
+const Part OneKiloOhm{
+    {testing::PaintBrown, testing::PaintBlack, testing::PaintBlack, testing::PaintBrown,
+     testing::PaintBrown},
+    {BandColour::Brown, BandColour::Black, BandColour::Black, BandColour::Brown, BandColour::Brown},
+    1'000'000};
+const Part TenKiloOhms{
+    {testing::PaintBrown, testing::PaintBlack, testing::PaintOrange, testing::PaintGold},
+    {BandColour::Brown, BandColour::Black, BandColour::Orange, BandColour::Gold},
+    10'000'000};
+const Part FortyNineNine{
+    {testing::PaintYellow, testing::PaintWhite, testing::PaintWhite, testing::PaintGold,
+     testing::PaintBrown},
+    {BandColour::Yellow, BandColour::White, BandColour::White, BandColour::Gold, BandColour::Brown},
+    49'900};
 const Part SixBands{{testing::PaintBrown, testing::PaintBlack, testing::PaintBlack,
                      testing::PaintRed, testing::PaintBrown, testing::PaintRed},
                     {BandColour::Brown, BandColour::Black, BandColour::Black, BandColour::Red,
@@ -71,7 +70,8 @@ Scene turned(Scene scene, double degrees)
     const Point middle{(scene.first.x + scene.second.x) / 2, (scene.first.y + scene.second.y) / 2};
     for (Point* end : {&scene.first, &scene.second}) {
         const double x = end->x - middle.x, y = end->y - middle.y;
-        *end = {middle.x + x * std::cos(a) - y * std::sin(a), middle.y + x * std::sin(a) + y * std::cos(a)};
+        *end = {middle.x + x * std::cos(a) - y * std::sin(a),
+                middle.y + x * std::sin(a) + y * std::cos(a)};
     }
     return scene;
 }
@@ -164,7 +164,7 @@ TEST_P(FindsTheAxis, DownTheMiddleFromCapToCap)
     EXPECT_NEAR(axis.to.y, 150, 2.5);
     EXPECT_NEAR(std::min(axis.from.x, axis.to.x), 110, 5);
     EXPECT_NEAR(std::max(axis.from.x, axis.to.x), 290, 5);
-    // The outline stops where the shading of the sides darkens the body: a little inside.
+    // The outline is the body's, its sides shaded or not.
     EXPECT_GT(axis.halfWidth, 0.6 * 30);
     EXPECT_LT(axis.halfWidth, 1.1 * 30);
     // And the reading stays.
@@ -173,14 +173,53 @@ TEST_P(FindsTheAxis, DownTheMiddleFromCapToCap)
     EXPECT_EQ(result.readings.front().milliohms(), OneKiloOhm.milliohms);
 }
 
+INSTANTIATE_TEST_SUITE_P(Marks, FindsTheAxis,
+                         ::testing::Values(Marking{"OnTheAxis", {110, 150}, {290, 150}},
+                                           Marking{"OffToOneSide", {110, 156}, {290, 157}},
+                                           Marking{"Tilted", {110, 144}, {290, 156}},
+                                           Marking{"ShortOfTheCaps", {119, 150}, {281, 150}},
+                                           Marking{"PastTheCaps", {102, 150}, {298, 150}}),
+                         [](const ::testing::TestParamInfo<Marking>& info) {
+                             return info.param.name;
+                         });
+
+// A shadow cast beside the body, on a background near the body's own colour, is no part of
+// it: the axis stays down the body's middle, its width the body's.
+struct Shadowed {
+    const char* name;
+    Rgb body;
+    Rgb background;
+    double shadow;
+};
+
+void PrintTo(const Shadowed& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class KeepsToTheBody : public ::testing::TestWithParam<Shadowed> {};
+
+TEST_P(KeepsToTheBody, BesideItsShadow)
+{
+    Scene scene = sceneOf(YellowVioletRedGold, GetParam().body);
+    scene.background = GetParam().background;
+    scene.shadow = GetParam().shadow;
+    scene.noise = 2;
+    const SyntheticPhoto photo(scene);
+    const Axis axis = placeAxis(Sampler(photo.pixels()), scene.first, scene.second);
+    ASSERT_TRUE(axis.outlineFound);
+    EXPECT_NEAR(axis.from.y, 150, 2.5);
+    EXPECT_NEAR(axis.to.y, 150, 2.5);
+    EXPECT_GT(axis.halfWidth, 0.8 * 30);
+    EXPECT_LT(axis.halfWidth, 1.2 * 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Marks, FindsTheAxis,
-    ::testing::Values(Marking{"OnTheAxis", {110, 150}, {290, 150}},
-                      Marking{"OffToOneSide", {110, 156}, {290, 157}},
-                      Marking{"Tilted", {110, 144}, {290, 156}},
-                      Marking{"ShortOfTheCaps", {119, 150}, {281, 150}},
-                      Marking{"PastTheCaps", {102, 150}, {298, 150}}),
-    [](const ::testing::TestParamInfo<Marking>& info) { return info.param.name; });
+    Shadows, KeepsToTheBody,
+    ::testing::Values(Shadowed{"GreyOnGrey", {150, 150, 150}, {170, 170, 168}, 0.6},
+                      Shadowed{"BeigeOnWood", Beige, {160, 110, 70}, 0.7},
+                      Shadowed{"LightBlueOnWhite", LightBlue, {235, 235, 235}, 0.5}),
+    [](const ::testing::TestParamInfo<Shadowed>& info) { return info.param.name; });
 
 // The bands stand out of the body where they are painted, each once; the body's colour is
 // measured between them, light falling off or not.
@@ -221,12 +260,12 @@ TEST_P(TellsThePaints, BesideEachBody)
 {
     for (const Rgb body : {Beige, LightBlue, Blue}) {
         const Rgb paint = GetParam().paint;
-        const Linear measured = fromSrgb(static_cast<std::uint8_t>(paint.r),
-                                         static_cast<std::uint8_t>(paint.g),
-                                         static_cast<std::uint8_t>(paint.b));
-        const Linear beside = fromSrgb(static_cast<std::uint8_t>(body.r),
-                                       static_cast<std::uint8_t>(body.g),
-                                       static_cast<std::uint8_t>(body.b));
+        const Linear measured =
+            fromSrgb(static_cast<std::uint8_t>(paint.r), static_cast<std::uint8_t>(paint.g),
+                     static_cast<std::uint8_t>(paint.b));
+        const Linear beside =
+            fromSrgb(static_cast<std::uint8_t>(body.r), static_cast<std::uint8_t>(body.g),
+                     static_cast<std::uint8_t>(body.b));
         const std::vector<Seeing> ways = seeingsFor(beside);
         const Likelihoods like = overall(fits(measured, beside, 8, ways), ways);
         const auto best = std::max_element(like.begin(), like.end()) - like.begin();

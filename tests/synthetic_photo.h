@@ -38,6 +38,8 @@ struct Scene {
     double fallOff = 0.0;          // how much darker the second end is than the first
     int blur = 0;                  // the radius of a box blur, in pixels
     double noise = 0;              // the spread of the noise, in levels
+    double shadow = 0;             // how much darker the background is where the body's
+                                   // shadow falls, on the positive side across it
     unsigned seed = 1;
 };
 
@@ -132,8 +134,15 @@ private:
             radius += capBulge;
         const double end = std::min(along, 1 - along);
         if (end < 0 || std::abs(across) > radius ||
-            (end < radius && std::hypot(radius - end, across) > radius))
+            (end < radius && std::hypot(radius - end, across) > radius)) {
+            // The shadow: as wide as the body, dark near it and lighter further out.
+            if (scene_.shadow > 0 && end > 0 && across > 0 && across < 2 * radius) {
+                const double dark = scene_.shadow * (1 - (across - radius) / radius);
+                return {scene_.background.r * (1 - dark), scene_.background.g * (1 - dark),
+                        scene_.background.b * (1 - dark)};
+            }
             return scene_.background;
+        }
         Rgb colour = scene_.body;
         for (const SyntheticBand& band : scene_.bands)
             if (std::abs(along - band.at) <= band.width / 2)
