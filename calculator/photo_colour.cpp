@@ -156,13 +156,14 @@ std::vector<Seeing> seeingsFor(const Linear& body)
     const double seenLightness = toLab(body).l;
     std::vector<std::pair<Linear, double>> kinds;
     for (const Srgb& kind : Bodies) {
-        const Linear paint = fromSrgb(static_cast<std::uint8_t>(kind.r),
-                                      static_cast<std::uint8_t>(kind.g),
-                                      static_cast<std::uint8_t>(kind.b));
+        const Linear paint =
+            fromSrgb(static_cast<std::uint8_t>(kind.r), static_cast<std::uint8_t>(kind.g),
+                     static_cast<std::uint8_t>(kind.b));
         const Linear hue = chromaticity(paint);
         const double distance = 100 * std::hypot(seen.r - hue.r, seen.g - hue.g, seen.b - hue.b) +
                                 LightnessWeight * std::abs(seenLightness - toLab(paint).l);
-        kinds.emplace_back(paint, std::exp(-0.5 * (distance / KindSpread) * (distance / KindSpread)));
+        kinds.emplace_back(paint,
+                           std::exp(-0.5 * (distance / KindSpread) * (distance / KindSpread)));
     }
     // The light as it came, the camera's white balance trusted.
     const double gain = PlainBodyLuminance / std::max(1e-6, luminance(body));

@@ -78,7 +78,7 @@ enum class Failure { None, TooShort, GreyScale, NoBands };
 
 struct Result {
     Failure failure = Failure::None;
-    int bodyLength = 0; // in pixels, from end to end as found
+    int bodyLength = 0;            // in pixels, from end to end as found
     std::vector<Reading> readings; // best first
     std::vector<Doubt> unsure;
 };

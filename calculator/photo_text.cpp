@@ -57,8 +57,8 @@ Text readingText(const Reading& reading)
     const long percent = std::lround(100 * reading.confidence);
     return Text(reading.reversed ? LineFromSecondEnd : Line,
                 {Text::unbroken(resultText(reading.resistance)), std::move(tolerance),
-                 Text::number(std::to_string(reading.bandCount)), Text::sequence(std::move(colours)),
-                 Text::number(std::to_string(percent))});
+                 Text::number(std::to_string(reading.bandCount)),
+                 Text::sequence(std::move(colours)), Text::number(std::to_string(percent))});
 }
 
 Text doubtText(const Doubt& doubt)

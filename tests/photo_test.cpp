@@ -21,11 +21,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
-#include <QLineEdit>
-#include <QPainter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -51,8 +51,8 @@ QString folderOfPhotos()
 QImage madePhoto()
 {
     testing::Scene scene;
-    scene.bands = testing::bandsOf({testing::PaintYellow, testing::PaintViolet, testing::PaintRed,
-                                    testing::PaintGold});
+    scene.bands = testing::bandsOf(
+        {testing::PaintYellow, testing::PaintViolet, testing::PaintRed, testing::PaintGold});
     scene.noise = 2;
     const testing::SyntheticPhoto photo(scene);
     QImage image(photo.bytes().data(), scene.width, scene.height, scene.width * 3,
@@ -67,12 +67,24 @@ const QPointF MadeSecond(290, 150);
 QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation)
 {
     QByteArray tiff("II*\0\x08\0\0\0", 8);
-    const char entry[] = {1, 0,            // one entry
-                          0x12, 0x01,      // Orientation
-                          3, 0,            // SHORT
-                          1, 0, 0, 0,      // one value
-                          static_cast<char>(orientation), 0, 0, 0,
-                          0, 0, 0, 0};     // no next directory
+    const char entry[] = {1,
+                          0, // one entry
+                          0x12,
+                          0x01, // Orientation
+                          3,
+                          0, // SHORT
+                          1,
+                          0,
+                          0,
+                          0, // one value
+                          static_cast<char>(orientation),
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0,
+                          0}; // no next directory
     tiff.append(entry, sizeof entry);
     QByteArray app1("Exif\0\0", 6);
     app1 += tiff;
@@ -154,8 +166,8 @@ class PhotoTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir scratch;
-    QString made;      // made.jpg
-    QString turned;    // the same stored turned, with an EXIF orientation to show it upright
+    QString made;   // made.jpg
+    QString turned; // the same stored turned, with an EXIF orientation to show it upright
 
     QString at(const char* name) const { return scratch.filePath(QLatin1String(name)); }
 
@@ -168,7 +180,8 @@ private slots:
         QVERIFY(write(made, jpeg));
         // Stored turned a quarter anticlockwise; orientation 6 turns it back clockwise.
         turned = at("turned.jpg");
-        QVERIFY(write(turned, withOrientation(jpegOf(madePhoto().transformed(QTransform().rotate(-90))), 6)));
+        QVERIFY(write(
+            turned, withOrientation(jpegOf(madePhoto().transformed(QTransform().rotate(-90))), 6)));
         QVERIFY(write(at("cut.jpg"), jpeg.left(jpeg.size() / 2)));
         QVERIFY(write(at("words.jpg"), "not a photo at all\n"));
         QVERIFY(write(at("bomb.png"), claimingPng(100000, 100000)));
@@ -248,7 +261,8 @@ private slots:
         QFETCH(qlonglong, milliohms);
         QFETCH(QPointF, first);
         QFETCH(QPointF, second);
-        const PhotoReading reading = readPhotoFile(folderOfPhotos() + QLatin1Char('/') + file, first, second);
+        const PhotoReading reading =
+            readPhotoFile(folderOfPhotos() + QLatin1Char('/') + file, first, second);
         QCOMPARE(reading.kind, PhotoProblem::None);
         QStringList read;
         bool found = false;
@@ -279,8 +293,9 @@ private slots:
         testing::Scene scene;
         if (blueBody) {
             scene.body = {45, 115, 210};
-            scene.bands = testing::bandsOf({testing::PaintBrown, testing::PaintBlack, testing::PaintBlack,
-                                            testing::PaintRed, testing::PaintBrown});
+            scene.bands =
+                testing::bandsOf({testing::PaintBrown, testing::PaintBlack, testing::PaintBlack,
+                                  testing::PaintRed, testing::PaintBrown});
         } else {
             scene.bands = testing::bandsOf({testing::PaintYellow, testing::PaintViolet,
                                             testing::PaintRed, testing::PaintGold});
@@ -296,8 +311,8 @@ private slots:
         QVERIFY(drawn.save(&buffer, "JPEG", quality));
         const QImage decoded = QImage::fromData(jpeg, "JPEG");
         QVERIFY(!decoded.isNull());
-        const PhotoReading reading =
-            readPhotoImage(decoded, {scene.first.x, scene.first.y}, {scene.second.x, scene.second.y});
+        const PhotoReading reading = readPhotoImage(decoded, {scene.first.x, scene.first.y},
+                                                    {scene.second.x, scene.second.y});
         QCOMPARE(reading.kind, PhotoProblem::None);
         QVERIFY(!reading.result.readings.empty());
         QCOMPARE(reading.result.readings.front().milliohms(), milliohms);
@@ -317,10 +332,12 @@ private slots:
         QVERIFY(window->readingsList()->count() == 0);
         QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
         QVERIFY(window->readingsList()->count() > 0);
-        QVERIFY2(window->readingsList()->item(0)->text().startsWith(QStringLiteral("4.70\u00A0kOhms")),
-                 qPrintable(window->readingsList()->item(0)->text()));
+        QVERIFY2(
+            window->readingsList()->item(0)->text().startsWith(QStringLiteral("4.70\u00A0kOhms")),
+            qPrintable(window->readingsList()->item(0)->text()));
         QVERIFY(window->readingsList()->item(0)->text().contains(QStringLiteral("4 anneaux")));
-        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PhotoTake")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PhotoTake")),
+                          Qt::LeftButton);
         QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
         // A four-band reading is its value and tolerance, as "4k7 5%" typed.
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label40"))->text(), QStringLiteral("5%"));
@@ -375,15 +392,23 @@ private slots:
         QCOMPARE(view->selectedEnd(), std::optional<int>(0));
         const auto moveTo = [view](int end, QPointF target) {
             while (std::abs(view->ends()[std::size_t(end)]->x() - target.x()) >= 10)
-                QTest::keyClick(view, view->ends()[std::size_t(end)]->x() < target.x() ? Qt::Key_Right : Qt::Key_Left,
+                QTest::keyClick(view,
+                                view->ends()[std::size_t(end)]->x() < target.x() ? Qt::Key_Right
+                                                                                 : Qt::Key_Left,
                                 Qt::ShiftModifier);
             while (std::abs(view->ends()[std::size_t(end)]->x() - target.x()) >= 1)
-                QTest::keyClick(view, view->ends()[std::size_t(end)]->x() < target.x() ? Qt::Key_Right : Qt::Key_Left);
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->x() < target.x()
+                                          ? Qt::Key_Right
+                                          : Qt::Key_Left);
             while (std::abs(view->ends()[std::size_t(end)]->y() - target.y()) >= 10)
-                QTest::keyClick(view, view->ends()[std::size_t(end)]->y() < target.y() ? Qt::Key_Down : Qt::Key_Up,
+                QTest::keyClick(view,
+                                view->ends()[std::size_t(end)]->y() < target.y() ? Qt::Key_Down
+                                                                                 : Qt::Key_Up,
                                 Qt::ShiftModifier);
             while (std::abs(view->ends()[std::size_t(end)]->y() - target.y()) >= 1)
-                QTest::keyClick(view, view->ends()[std::size_t(end)]->y() < target.y() ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(view, view->ends()[std::size_t(end)]->y() < target.y()
+                                          ? Qt::Key_Down
+                                          : Qt::Key_Up);
         };
         moveTo(0, MadeFirst);
         QTest::keyClick(view, Qt::Key_Tab);
@@ -407,7 +432,8 @@ private slots:
         QVERIFY(announcer);
         QVERIFY2(announcer->lastMessage().startsWith(QStringLiteral("Meilleure lecture : 4.70")),
                  qPrintable(announcer->lastMessage()));
-        QVERIFY(!window->readingsList()->item(0)->data(Qt::AccessibleTextRole).toString().isEmpty());
+        QVERIFY(
+            !window->readingsList()->item(0)->data(Qt::AccessibleTextRole).toString().isEmpty());
         QVERIFY(!window->view()->accessibleName().isEmpty());
         window->close();
     }
@@ -496,7 +522,8 @@ int memoryRun(const QString& path)
     if (!form.photoEntry().openFile(path))
         return 1;
     PhotoWindow* window = form.photoEntry().window();
-    window->view()->setEnds(QPointF(2000 + 110 * 5, 1500 + 150 * 5), QPointF(2000 + 290 * 5, 1500 + 150 * 5));
+    window->view()->setEnds(QPointF(2000 + 110 * 5, 1500 + 150 * 5),
+                            QPointF(2000 + 290 * 5, 1500 + 150 * 5));
     if (window->result().readings.empty())
         return 2;
     window->close();

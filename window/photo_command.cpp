@@ -72,10 +72,11 @@ QJsonObject toJson(const photo::Reading& reading)
 {
     QJsonObject object;
     object.insert(QStringLiteral("ohms"), ohmsOf(reading));
-    object.insert(QStringLiteral("tolerance_percent"),
-                  QString::fromLatin1(Tolerances.at(reading.resistance.tolerance).percent.data(),
-                                      qsizetype(Tolerances.at(reading.resistance.tolerance).percent.size()))
-                      .toDouble());
+    object.insert(
+        QStringLiteral("tolerance_percent"),
+        QString::fromLatin1(Tolerances.at(reading.resistance.tolerance).percent.data(),
+                            qsizetype(Tolerances.at(reading.resistance.tolerance).percent.size()))
+            .toDouble());
     if (reading.resistance.coefficient)
         object.insert(QStringLiteral("coefficient_ppm"),
                       TemperatureCoefficients.at(*reading.resistance.coefficient).ppm);
@@ -94,7 +95,8 @@ QJsonObject toJson(const photo::Doubt& doubt)
 {
     QJsonObject object;
     object.insert(QStringLiteral("band"), doubt.band);
-    object.insert(QStringLiteral("colour"), QString::fromLatin1(photo::englishName(doubt.read).data()));
+    object.insert(QStringLiteral("colour"),
+                  QString::fromLatin1(photo::englishName(doubt.read).data()));
     QJsonArray otherwise;
     for (const photo::BandColour colour : doubt.otherwise)
         otherwise.append(QString::fromLatin1(photo::englishName(colour).data()));
@@ -129,8 +131,10 @@ int report(const photo::Result& result, bool json)
             unsure.append(toJson(doubt));
         document.insert(QStringLiteral("unsure"), unsure);
         if (result.readings.empty())
-            document.insert(QStringLiteral("problem"), QString::fromLatin1(problemName(result.failure)));
-        std::fprintf(stdout, "%s", QJsonDocument(document).toJson(QJsonDocument::Indented).constData());
+            document.insert(QStringLiteral("problem"),
+                            QString::fromLatin1(problemName(result.failure)));
+        std::fprintf(stdout, "%s",
+                     QJsonDocument(document).toJson(QJsonDocument::Indented).constData());
         std::fflush(stdout);
     }
     if (result.readings.empty()) {
@@ -185,8 +189,9 @@ std::optional<int> runPhotoCommand(int argc, char* argv[])
         return p.x() >= 0 && p.y() >= 0 && p.x() <= photo.width() && p.y() <= photo.height();
     };
     if (!inside(ends->first) || !inside(ends->second))
-        return refuse(shown(Text(EndsOutside, {Text::number(std::to_string(probed.shownSize.width())),
-                                               Text::number(std::to_string(probed.shownSize.height()))})));
+        return refuse(
+            shown(Text(EndsOutside, {Text::number(std::to_string(probed.shownSize.width())),
+                                     Text::number(std::to_string(probed.shownSize.height()))})));
     if (QLineF(ends->first, ends->second).length() < photo::ClosestEnds)
         return refuse(shown(Text(
             EndsTooClose, {Text::number(std::to_string(static_cast<int>(photo::ClosestEnds)))})));

@@ -28,7 +28,8 @@ QString droppedFile(const QMimeData& data)
 
 } // namespace
 
-PhotoEntry::PhotoEntry(QWidget& form, Taken taken) : QObject(&form), form_(form), taken_(std::move(taken))
+PhotoEntry::PhotoEntry(QWidget& form, Taken taken)
+    : QObject(&form), form_(form), taken_(std::move(taken))
 {
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);

@@ -70,9 +70,8 @@ QPointF stored(QPointF shown, QSize storedSize, QImageIOHandler::Transformations
 QRect storedRect(const QRect& shown, QSize storedSize, QImageIOHandler::Transformations orientation)
 {
     const QPointF a = stored(QPointF(shown.topLeft()), storedSize, orientation);
-    const QPointF b =
-        stored(QPointF(shown.left() + shown.width(), shown.top() + shown.height()), storedSize,
-               orientation);
+    const QPointF b = stored(QPointF(shown.left() + shown.width(), shown.top() + shown.height()),
+                             storedSize, orientation);
     return QRectF(a, b).normalized().toAlignedRect().intersected(QRect(QPoint(), storedSize));
 }
 
@@ -150,7 +149,8 @@ ProbedPhoto probePhoto(const QString& path)
     if (!opened.reader)
         return {{}, opened.refusal.kind, opened.refusal.problem};
     return {quarterTurn(opened.orientation) ? opened.storedSize.transposed() : opened.storedSize,
-            PhotoProblem::None, {}};
+            PhotoProblem::None,
+            {}};
 }
 
 DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSide)
@@ -162,8 +162,8 @@ DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSi
     const QImageIOHandler::Transformations orientation = opened.orientation;
     const QSize storedSize = opened.storedSize;
     const QSize shownSize = quarterTurn(orientation) ? storedSize.transposed() : storedSize;
-    const QRect wanted =
-        region.isEmpty() ? QRect(QPoint(), shownSize) : region.intersected(QRect(QPoint(), shownSize));
+    const QRect wanted = region.isEmpty() ? QRect(QPoint(), shownSize)
+                                          : region.intersected(QRect(QPoint(), shownSize));
     if (wanted.isEmpty())
         return failed(PhotoProblem::NotAnImage, NotAnImage, path);
     const QRect clip = storedRect(wanted, storedSize, orientation);

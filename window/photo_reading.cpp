@@ -40,7 +40,8 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
                                static_cast<std::size_t>(image.bytesPerLine()), image.constBits()};
     reading.result = photo::read(pixels, inImage(first), inImage(second));
     // The body's length in the photo's pixels.
-    reading.result.bodyLength = static_cast<int>(std::lround(reading.result.bodyLength / decoded.scale));
+    reading.result.bodyLength =
+        static_cast<int>(std::lround(reading.result.bodyLength / decoded.scale));
     return reading;
 }
 

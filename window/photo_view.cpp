@@ -134,9 +134,10 @@ std::optional<int> PhotoView::endAt(QPointF widget) const
 void PhotoView::announceEnds()
 {
     if (ends_[0] && ends_[1])
-        setAccessibleDescription(shown(Text(EndsPlace, {whole(ends_[0]->x()), whole(ends_[0]->y()),
-                                                        whole(ends_[1]->x()), whole(ends_[1]->y())})) +
-                                 QStringLiteral(". ") + translated(PhotoHelp));
+        setAccessibleDescription(
+            shown(Text(EndsPlace, {whole(ends_[0]->x()), whole(ends_[0]->y()), whole(ends_[1]->x()),
+                                   whole(ends_[1]->y())})) +
+            QStringLiteral(". ") + translated(PhotoHelp));
 }
 
 void PhotoView::paintEvent(QPaintEvent*)

@@ -48,9 +48,9 @@ constexpr Marked TakeIt = TINTAVEL_TR("Prendre cette lecture");
 //: A button of the photo window: closes it.
 constexpr Marked Close = TINTAVEL_TR("Fermer");
 //: The photo window's line while no ends are marked.
-constexpr Marked MarkTheEnds = TINTAVEL_TR(
-    "Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser "
-    "(au clavier : Espace, puis Tab et les flèches).");
+constexpr Marked MarkTheEnds =
+    TINTAVEL_TR("Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser "
+                "(au clavier : Espace, puis Tab et les flèches).");
 //: The photo window's line once readings are listed: how to take one.
 constexpr Marked HowToTake = TINTAVEL_TR(
     "Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.");
@@ -160,8 +160,9 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(closeKeys, &QShortcut::activated, this, &QWidget::close);
 
     // Most of the screen, the photo given the room.
-    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, 1024, 768);
+    const QRect screen = QApplication::primaryScreen()
+                             ? QApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
     resize(std::min(1000, screen.width() * 9 / 10), std::min(700, screen.height() * 9 / 10));
 }
 
@@ -210,9 +211,11 @@ void PhotoWindow::fit()
 void PhotoWindow::zoomBy(double factor, QPointF about)
 {
     // The point under the cursor (or the middle of the view) stays where it is.
-    const QPointF inViewport = about.isNull() ? QPointF(scroller_->viewport()->rect().center()) : about;
-    const QPointF onPhoto = (inViewport + QPointF(scroller_->horizontalScrollBar()->value(),
-                                                  scroller_->verticalScrollBar()->value()) -
+    const QPointF inViewport =
+        about.isNull() ? QPointF(scroller_->viewport()->rect().center()) : about;
+    const QPointF onPhoto = (inViewport +
+                             QPointF(scroller_->horizontalScrollBar()->value(),
+                                     scroller_->verticalScrollBar()->value()) -
                              QPointF(view_->pos().x() < 0 ? 0 : view_->pos().x(),
                                      view_->pos().y() < 0 ? 0 : view_->pos().y())) /
                             view_->zoom();
@@ -237,8 +240,8 @@ bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PhotoWindow::read(QPointF first, QPointF second)
 {
-    const PhotoReading reading =
-        path_.isEmpty() ? readPhotoImage(image_, first, second) : readPhotoFile(path_, first, second);
+    const PhotoReading reading = path_.isEmpty() ? readPhotoImage(image_, first, second)
+                                                 : readPhotoFile(path_, first, second);
     if (reading.kind != PhotoProblem::None) {
         status_->setText(reading.problem);
         announcer_->announce(reading.problem);
@@ -287,7 +290,8 @@ void PhotoWindow::take(int index)
 void PhotoWindow::keyPressEvent(QKeyEvent* event)
 {
     // Enter on the photo takes the best reading; in the list, the one chosen.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !result_.readings.empty()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !result_.readings.empty()) {
         take(list_->hasFocus() ? list_->currentRow() : 0);
         return;
     }
