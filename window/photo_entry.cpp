@@ -61,8 +61,9 @@ PhotoWindow& PhotoEntry::ensureWindow()
 
 void PhotoEntry::chooseFile()
 {
+    // The chooser says what it is for, as the photo window's title does.
     const QString path =
-        QFileDialog::getOpenFileName(&form_, form_.windowTitle(), {}, photoFilesFilter());
+        QFileDialog::getOpenFileName(&form_, ensureWindow().windowTitle(), {}, photoFilesFilter());
     if (!path.isEmpty())
         openFile(path);
 }

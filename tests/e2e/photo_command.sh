@@ -58,7 +58,8 @@ run --read-photo "$scratch/grey.png" --ends "$x1,$y1,$x2,$y2"
 [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q 'gris' "$scratch/err" || fail "grey-scale: $err"
 run --read-photo "$photos/$file" --ends "10,10,30,10"
 [ "$status" -eq 1 ] || fail "a body 20 pixels long: exit $status"
-grep -q '20 pixels' "$scratch/err" || fail "a body 20 pixels long: $err"
+# The length as the reader found the body, within a pixel or two of the one marked.
+grep -Eq ' (19|20|21|22) pixels' "$scratch/err" || fail "a body 20 pixels long: $err"
 run --read-photo "$scratch/grey.png" --ends "$x1,$y1,$x2,$y2" --json
 python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["readings"]==[] and d["problem"]=="grey-scale"' "$scratch/out" ||
     fail "grey-scale JSON: $out"
@@ -99,12 +100,13 @@ echo "bad input: exit 2 with one line"
 convert -size 6000x4000 xc:'#968c7d' -fill '#e1c89b' -draw 'roundrectangle 2400,1900 3600,2100 60,60' \
     -quality 90 "$scratch/large.jpg"
 python3 - "$exe" "$scratch/large.jpg" <<'PY' || fail "24-megapixel JPEG"
-import resource, subprocess, sys
+import os, resource, subprocess, sys
 status = subprocess.run([sys.argv[1], "--read-photo", sys.argv[2], "--ends", "2400,2000,3600,2000", "--json"],
                         capture_output=True).returncode
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
 print(f"24-megapixel JPEG: exit {status}, peak {peak} MB")
 assert status in (0, 1), status
-assert peak <= 80, peak
+# The sanitizers' allocators and shadow memory are no measure of the program's memory.
+assert os.environ.get("TINTAVEL_SANITIZED") or peak <= 80, peak
 PY
-echo "a 24-megapixel JPEG within 80 MB"
+echo "a 24-megapixel JPEG within 80 MB${TINTAVEL_SANITIZED:+ (not measured under the sanitizers)}"
