@@ -190,6 +190,9 @@ TEST_P(BackwardReadingLine, WarnsOnlyWhereTheOtherEndIsAsLikely)
 constexpr const char* BothSeries = "Valeur normalisée (E24, E96)";
 constexpr const char* E24Only = "Valeur normalisée (E24)";
 const std::string BothSeriesBothEnds = std::string(BothSeries) + HowToTell;
+const std::string E192BothEnds = std::string("Valeur normalisée (E24, E192)") + HowToTell;
+const std::string E48SixBandsBothEnds =
+    std::string("Valeur normalisée (E24, E48)") + HowToTellSixBands;
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, BackwardReadingLine,
@@ -217,9 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackwardCase{"Symmetric", "110", "X 1KOhms", "1", 0, BothSeries, ""},
         // A violet (0.1 %) fifth band reads as the first digit 7: marron-noir-noir-vert-
         // violet, 10 MOhms, backwards 7-5-0 x 1 at 1 %, the commoner tolerance.
-        BackwardCase{"VioletTolerance", "100", "X 10 MOhms", "0.1", 0,
-                     "Valeur normalisée (E24, E192), mais aussi à l'envers\u00A0: on lit depuis le "
-                     "bout opposé à l'anneau isolé (la tolérance).",
+        BackwardCase{"VioletTolerance", "100", "X 10 MOhms", "0.1", 0, E192BothEnds.c_str(),
                      "750.00\u00A0Ohms ±1\u00A0% (lu à l'envers)", {750, 0}},
         // orange-noir-noir-noir-marron (300 Ohms, 1 %), backwards marron-noir-noir-noir-
         // orange: 100 Ohms at 0.05 %, the rarest.
@@ -232,10 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackwardCase{"SixBandsOwnSeries", "120", "X 1KOhms", "1", 100, E24Only, ""},
         // marron-marron-noir-noir-rouge-marron, 110 Ohms at 2 %, backwards marron-rouge-noir-
         // noir-marron-marron: 120 Ohms at 1 %, 100 ppm/K.
-        BackwardCase{"SixBandsStandard", "110", "Ohms", "2", 100,
-                     "Valeur normalisée (E24, E48), mais aussi à l'envers\u00A0: on lit depuis le "
-                     "bout opposé à l'anneau isolé (la tolérance) et au plus large (le "
-                     "coefficient).",
+        BackwardCase{"SixBandsStandard", "110", "Ohms", "2", 100, E48SixBandsBothEnds.c_str(),
                      "120.00\u00A0Ohms ±1\u00A0% 100\u00A0ppm/K (lu à l'envers)", {120, 0, "1", 100}},
         // A black sixth band would lead with zero: no reading.
         BackwardCase{"SixBandsBlackFirst", "100", "Ohms", "1", 250, BothSeries, ""},
