@@ -33,6 +33,9 @@ constexpr std::array<NamedColour, BandColourCount> Named{codeColour(Black),
                                                          Silver,
                                                          Pink};
 
+// The first ten colours are the code's, in the order of their digits.
+static_assert(static_cast<std::size_t>(BandColour::White) == White);
+
 BandColour colourAt(std::size_t index)
 {
     return static_cast<BandColour>(index);

@@ -702,7 +702,7 @@ private slots:
                                 "50 ppm/K"));
         const QFont fitted = range->fittedFont(range->text());
         QVERIFY(fitted.pixelSize() < range->font().pixelSize());
-        QVERIFY(fitted.pixelSize() >= FittingLabel::SmallestPixels);
+        QVERIFY(fitted.pixelSize() >= SmallestPixels);
         QVERIFY(QFontMetrics(fitted).horizontalAdvance(range->text()) <= range->width());
     }
 

@@ -322,15 +322,16 @@ void LinkButton::paintEvent(QPaintEvent*)
     }
 }
 
+QFont fontFitting(QFont font, const QString& text, int room)
+{
+    while (QFontMetrics(font).boundingRect(text).width() > room && font.pixelSize() > SmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 QFont FittingLabel::fittedFont(const QString& text) const
 {
-    QFont fitted = font();
-    const int room = contentsRect().width() - 2 * (margin() + SideMargin);
-    // The ink, which a glyph's bearings may take past its advance.
-    while (QFontMetrics(fitted).boundingRect(text).width() > room &&
-           fitted.pixelSize() > SmallestPixels)
-        fitted.setPixelSize(fitted.pixelSize() - 1);
-    return fitted;
+    return fontFitting(font(), text, contentsRect().width() - 2 * (margin() + SideMargin));
 }
 
 void FittingLabel::paintEvent(QPaintEvent* event)

@@ -142,6 +142,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The smallest a text is shrunk to rather than be cut.
+inline constexpr int SmallestPixels = 9;
+
+// `font`, or a smaller one of the same family, down to that floor, in which the ink of `text`
+// (which a glyph's bearings may take past its advance) fits within `room` pixels.
+QFont fontFitting(QFont font, const QString& text, int room);
+
 // A label that keeps its text on its one line: a text too wide for it is drawn in a smaller
 // font, down to a floor, rather than cut.
 class FittingLabel : public QLabel {
@@ -149,7 +156,6 @@ class FittingLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    static constexpr int SmallestPixels = 9;
     // Kept clear on either side of the text, off a frame close around the label.
     static constexpr int SideMargin = 1;
     // The font the text is drawn in: the label's own where it fits.

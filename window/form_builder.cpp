@@ -92,12 +92,7 @@ void shrinkToFit(QWidget* widget)
     if (!button)
         return;
     constexpr int Edges = 2 * 4;
-    constexpr int SmallestPixels = 9;
-    QFont font = button->font();
-    while (QFontMetrics(font).boundingRect(button->text()).width() + Edges > button->width() &&
-           font.pixelSize() > SmallestPixels)
-        font.setPixelSize(font.pixelSize() - 1);
-    button->setFont(font);
+    button->setFont(fontFitting(button->font(), button->text(), button->width() - Edges));
 }
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)
