@@ -220,6 +220,41 @@ private slots:
         QVERIFY(!decoded.problem.contains(QLatin1Char('\n')));
     }
 
+    // The part decoded around the ends, with room to spare, holds the readings of ends moved
+    // a little (the window reads it again at each arrow key without decoding the photo anew),
+    // not of ends moved out of it, nor of a body so long it is read at another scale.
+    void partDecodedHoldsNearbyEnds_data()
+    {
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("second");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("the same ends") << QPointF(110, 150) << QPointF(290, 150) << true;
+        QTest::newRow("moved by ten pixels") << QPointF(120, 140) << QPointF(295, 160) << true;
+        QTest::newRow("moved out of the part") << QPointF(1500, 1000) << QPointF(1680, 1000) << false;
+        QTest::newRow("a body read at a smaller scale")
+            << QPointF(-900, 150) << QPointF(1300, 150) << false;
+    }
+    void partDecodedHoldsNearbyEnds()
+    {
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, second);
+        QFETCH(bool, held);
+        QImage large(2400, 1600, QImage::Format_RGB888);
+        large.fill(QColor(150, 140, 125));
+        QPainter paint(&large);
+        paint.drawImage(QPoint(0, 0), madePhoto());
+        paint.end();
+        const QString path = at("holds.png");
+        QVERIFY(large.save(path));
+        const DecodedPhoto part = decodeAround(path, {110, 150}, {290, 150}, 0.25);
+        QVERIFY(part.image);
+        QVERIFY(part.region.width() < large.width());
+        QCOMPARE(holdsReading(part, first, second), held);
+        if (held)
+            QCOMPARE(readDecoded(part, first, second).result.readings.front().milliohms(),
+                     readPhotoFile(path, first, second).result.readings.front().milliohms());
+    }
+
     // The EXIF orientation is applied: the photo shows upright, its ends are where they show,
     // and the part around them is decoded from where it is stored.
     void exifOrientationApplied()

@@ -324,7 +324,8 @@ void LinkButton::paintEvent(QPaintEvent*)
 
 QFont fontFitting(QFont font, const QString& text, int room)
 {
-    while (QFontMetrics(font).boundingRect(text).width() > room && font.pixelSize() > SmallestPixels)
+    while (QFontMetrics(font).boundingRect(text).width() > room &&
+           font.pixelSize() > SmallestPixels)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }

@@ -12,14 +12,29 @@ namespace {
 // Around the body, as far as the reader looks for its outline and its caps.
 constexpr double Surroundings = 0.6;
 
-int longestSideFor(const QRect& region, QPointF first, QPointF second)
+// The scale a body is read at: its own pixels, or fewer where it is longer than needed.
+double readingScale(QPointF first, QPointF second)
 {
     const double length = QLineF(first, second).length();
-    if (length <= LongestBodyRead)
+    return length <= LongestBodyRead ? 1.0 : LongestBodyRead / length;
+}
+
+int longestSideFor(const QRect& region, QPointF first, QPointF second)
+{
+    const double scale = readingScale(first, second);
+    if (scale >= 1)
         return 0;
-    const double scale = LongestBodyRead / length;
     return static_cast<int>(std::ceil(std::max(region.width(), region.height()) * scale));
 }
+
+QRect regionWithSlack(QPointF first, QPointF second, double slack)
+{
+    const int more = static_cast<int>(std::ceil(slack * QLineF(first, second).length()));
+    return regionAround(first, second).adjusted(-more, -more, more, more);
+}
+
+// A scale read again may differ from the one needed by this share.
+constexpr double ScaleTolerance = 0.1;
 
 } // namespace
 
@@ -55,10 +70,27 @@ QRect regionAround(QPointF first, QPointF second)
         .toAlignedRect();
 }
 
-DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second)
+DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, double slack)
 {
-    const QRect region = regionAround(first, second);
+    const QRect region = regionWithSlack(first, second, slack);
     return decodePhoto(path, region, longestSideFor(region, first, second));
+}
+
+DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack)
+{
+    const QRect region = regionWithSlack(first, second, slack);
+    return fromImage(image, region, longestSideFor(region, first, second));
+}
+
+bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second)
+{
+    if (!decoded.image)
+        return false;
+    const QRect needed =
+        regionAround(first, second).intersected(QRect(QPoint(), decoded.shownSize));
+    const double scale = readingScale(first, second);
+    return decoded.region.contains(needed) &&
+           std::abs(decoded.scale - scale) <= ScaleTolerance * scale;
 }
 
 PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second)
@@ -68,9 +100,7 @@ PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second)
 
 PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second)
 {
-    const QRect region = regionAround(first, second);
-    return readDecoded(fromImage(image, region, longestSideFor(region, first, second)), first,
-                       second);
+    return readDecoded(around(image, first, second), first, second);
 }
 
 } // namespace tintavel

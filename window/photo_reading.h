@@ -30,8 +30,14 @@ PhotoReading readPhotoFile(const QString& path, QPointF first, QPointF second);
 PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second);
 
 // The two steps of readPhotoFile, for the benchmark to time apart: the part around the ends
-// decoded, then read.
-DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second);
+// decoded, then read. `slack` widens the part by that share of the body's length, so that ends
+// moved a little later are read from it again without decoding the photo anew.
+DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, double slack = 0);
 PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second);
+// The same for an image in memory.
+DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack = 0);
+
+// Whether a part decoded holds what a reading between these ends needs, at the scale it needs.
+bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second);
 
 } // namespace tintavel

@@ -61,6 +61,8 @@ constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
 // size around the ends only.
 constexpr int LongestShown = 4096;
 constexpr double ZoomStep = 1.25;
+// Room decoded around the ends for them to move in, as a share of the body's length.
+constexpr double Slack = 0.25;
 
 } // namespace
 
@@ -176,6 +178,7 @@ bool PhotoWindow::openFile(const QString& path)
     }
     path_ = path;
     image_ = QImage();
+    around_.reset();
     showPhoto(*decoded.image, decoded.shownSize);
     return true;
 }
@@ -187,6 +190,7 @@ bool PhotoWindow::openImage(const QImage& image)
     const DecodedPhoto decoded = fromImage(image, {}, LongestShown);
     path_.clear();
     image_ = image;
+    around_.reset();
     showPhoto(*decoded.image, image.size());
     return true;
 }
@@ -240,8 +244,12 @@ bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PhotoWindow::read(QPointF first, QPointF second)
 {
-    const PhotoReading reading = path_.isEmpty() ? readPhotoImage(image_, first, second)
-                                                 : readPhotoFile(path_, first, second);
+    // Ends moved a little are read from the part already decoded: a large photo is decoded
+    // once, not at every arrow key.
+    if (!around_ || !holdsReading(*around_, first, second))
+        around_ = path_.isEmpty() ? around(image_, first, second, Slack)
+                                  : decodeAround(path_, first, second, Slack);
+    const PhotoReading reading = readDecoded(*around_, first, second);
     if (reading.kind != PhotoProblem::None) {
         status_->setText(reading.problem);
         announcer_->announce(reading.problem);

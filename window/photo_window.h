@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "photo_file.h"
 #include "photo_reader.h"
 #include "resistance.h"
 
@@ -67,9 +68,11 @@ private:
     Announcer* announcer_ = nullptr;
 
     // Where the photo comes from: a file, read again around the ends at full size; or an
-    // image in memory.
+    // image in memory. The part last decoded around the ends, read again while the ends move
+    // within it.
     QString path_;
     QImage image_;
+    std::optional<DecodedPhoto> around_;
     photo::Result result_;
 };
 
