@@ -18,7 +18,7 @@ context=$(sed -n 's/^inline constexpr std::string_view TranslationContext = "\(.
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for dir in calculator window; do
+for dir in calculator photo window window/photo; do
     mkdir -p "$scratch/$dir"
     for file in "$root/$dir"/*.h "$root/$dir"/*.cpp; do
         sed -e "s/TINTAVEL_TR_IN(/QT_TRANSLATE_NOOP3(\"$context\", /g" \
@@ -34,7 +34,7 @@ for catalogue in "$@"; do
     [ -f "$catalogue" ] && cp "$catalogue" "$scratch/translations/$name"
     # Locations relative to the catalogue: translations/../window/layout.cpp, as in the sources.
     (cd "$scratch" && "$lupdate" -silent -no-obsolete -locations relative -source-language fr \
-        -target-language "$language" calculator window -ts "translations/$name" \
+        -target-language "$language" calculator photo window -ts "translations/$name" \
         2>"$scratch/lupdate.log") || { cat "$scratch/lupdate.log" >&2; exit 1; }
     cp "$scratch/translations/$name" "$catalogue"
 done

@@ -44,7 +44,7 @@ for path in glob.glob(sys.argv[1] + "/report.*"):
                 # An interceptor: linked into the program, no source line.
                 if re.search(r" <null> \(tintavel\+", frame):
                     continue
-                mine = mine or re.search(r"/(window|calculator)/[\w.]+:\d+", frame) is not None
+                mine = mine or re.search(r"/(window|calculator|photo)/[\w.]+:\d+", frame) is not None
                 break
         if mine:
             own += 1
