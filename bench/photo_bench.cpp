@@ -10,6 +10,7 @@
 // --only NAME, --pictures FOLDER)
 #include "photo_reader.h"
 #include "photo_reading.h"
+#include "photo_record.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -100,22 +100,18 @@ double median(std::vector<double> values)
 
 // For a developer: the photo around the body, the labelled ends in green, the axis found in
 // red with a tick at each band, four times as large.
-void drawFindings(const QImage& image, QPoint origin, Labelled labelled, const photo::Trace& trace,
-                  const QString& folder)
+void drawFindings(const QImage& image, QPoint origin, Labelled labelled,
+                  const photo::Record& record, const QString& folder)
 {
     // The ends in the part decoded.
     for (photo::Point* end : {&labelled.first, &labelled.second})
         *end = {end->x - origin.x(), end->y - origin.y()};
-    double ax = 0, ay = 0, bx = 0, by = 0, half = 0;
+    const double ax = record.axis.from.x, ay = record.axis.from.y;
+    const double bx = record.axis.to.x, by = record.axis.to.y;
+    const double half = record.axis.halfWidth;
     std::vector<double> bands;
-    for (const std::string& line : trace) {
-        if (std::sscanf(line.c_str(), "axis (%lf,%lf)-(%lf,%lf) half width %lf", &ax, &ay, &bx, &by,
-                        &half) == 5)
-            continue;
-        double at = 0;
-        if (std::sscanf(line.c_str(), "band at %lf", &at) == 1)
-            bands.push_back(at);
-    }
+    for (const photo::FoundBand& band : record.bands.found)
+        bands.push_back(band.centre);
     const double length =
         std::hypot(labelled.second.x - labelled.first.x, labelled.second.y - labelled.first.y);
     const QRectF around = QRectF(QPointF(labelled.first.x, labelled.first.y),
@@ -158,21 +154,13 @@ struct ColourTally {
     std::map<std::string, std::map<std::string, int>> confusion;
 };
 
-void tallyColours(const Labelled& labelled, const photo::Trace& trace, ColourTally& tally)
+void tallyColours(const Labelled& labelled, const photo::Record& record, ColourTally& tally)
 {
-    std::vector<std::array<double, photo::BandColourCount>> found;
-    for (const std::string& line : trace) {
-        if (line.rfind("likelihoods", 0) != 0 || line.find(" end") != std::string::npos)
-            continue;
-        std::array<double, photo::BandColourCount> like{};
-        const char* at = line.c_str() + 11;
-        for (double& value : like) {
-            char* next = nullptr;
-            value = std::strtod(at, &next);
-            at = next;
-        }
-        found.push_back(like);
-    }
+    // The bands found away from the caps, as the colour model saw them.
+    std::vector<photo::Likelihoods> found;
+    for (std::size_t i = 0; i < record.bands.found.size() && i < record.search.bands.size(); ++i)
+        if (!record.bands.found[i].atEnd)
+            found.push_back(record.search.bands[i].paints);
     const QStringList names = labelled.bands.split(QLatin1Char('-'));
     if (static_cast<std::size_t>(names.size()) != found.size())
         return;
@@ -288,30 +276,17 @@ int main(int argc, char* argv[])
                 continue;
             }
             clock.restart();
-            photo::Trace trace;
-            photo::Result result;
-            if (explain && attempt == 0) {
-                // The trace needs the reader's own call, on the part decoded.
-                const QImage& image = *decoded.image;
-                const photo::Pixels pixels{image.width(), image.height(),
-                                           static_cast<std::size_t>(image.bytesPerLine()),
-                                           image.constBits()};
-                const auto inImage = [&](QPointF p) {
-                    return photo::Point{(p.x() - decoded.region.x()) * decoded.scale,
-                                        (p.y() - decoded.region.y()) * decoded.scale};
-                };
-                result = photo::read(pixels, inImage(from), inImage(to), &trace);
-            } else {
-                result = readDecoded(decoded, from, to).result;
-            }
+            const photo::Result result = readDecoded(decoded, from, to).result;
             if (attempt == 0)
                 readTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-            for (const std::string& line : trace)
-                std::printf("    %s\n", line.c_str());
+            if (explain && attempt == 0) {
+                for (const std::string& line : photo::describe(result.record))
+                    std::printf("    %s\n", line.c_str());
+                tallyColours(labelled, result.record, colours);
+            }
             if (!pictures.isEmpty() && attempt == 0)
-                drawFindings(*decoded.image, decoded.region.topLeft(), labelled, trace, pictures);
-            if (explain && attempt == 0)
-                tallyColours(labelled, trace, colours);
+                drawFindings(*decoded.image, decoded.region.topLeft(), labelled, result.record,
+                             pictures);
             bool top1 = false, top3 = false;
             for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i)
                 if (result.readings[i].milliohms() == labelled.milliohms) {

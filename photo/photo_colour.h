@@ -2,11 +2,12 @@
 #pragma once
 
 // Colour as the photo reader measures it: linear light for averaging and for the light
-// falling on the body, CIE Lab for telling one paint from another.
+// falling on the body, CIE Lab for telling one colour from another. Two colours are compared
+// at one brightness: both scaled by the gain that brings a reference (the body beside them)
+// to a chosen luminance, then taken to Lab, so that a dark photo's differences count as a
+// bright one's do.
 
-#include "photo_reader.h"
-
-#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace tintavel::photo {
@@ -25,39 +26,31 @@ struct Lab {
     double b = 0;
 };
 
+// An 8-bit sRGB colour, as the tables of paints and bodies write one.
+struct Srgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
 double toLinear(std::uint8_t channel);
-Lab toLab(const Linear& colour);
 Linear fromSrgb(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+Linear fromSrgb(Srgb colour);
+// The luminance (CIE Y) of a colour, white 1.
+double luminance(const Linear& colour);
+Lab toLab(const Linear& colour);
 double deltaE(const Lab& one, const Lab& other);
 double chroma(const Lab& colour);
 
-// How the camera saw the part, the same for all its bands: the kind of body it is (its
-// paint in neutral light, which says what the light was; uncertain under a coloured lamp,
-// so each plausible kind is weighed, and the light as it came is one more), how far the
-// camera's blur spreads a band into the body beside it, and how much of the body shows
-// through the lacquer of its bands.
-struct Seeing {
-    Linear canonical; // the body in neutral light
-    double weight = 0;
-    double blur = 0;         // pixels
-    double translucency = 0; // the share of the body's light that comes through a band
-};
-std::vector<Seeing> seeingsFor(const Linear& body);
-// The ways of seeing a kind of body, in a row of seeingsFor: its blurs and translucencies.
-inline constexpr std::size_t WaysPerKind = 8;
+Linear scaled(const Linear& colour, double gain);
+// The gain that brings `reference` to `targetLuminance`; a reference darker than any photo
+// shows counts as that dark.
+double gainTo(const Linear& reference, double targetLuminance);
+// A colour at that gain, in Lab: one brightness, then Lab.
+Lab labAt(const Linear& colour, double gain);
 
-// The band as it would look beside a body of that kind in neutral light: each channel in
-// proportion to the body's beside it, so that light falling off along the body cancels.
-Lab balanced(const Linear& band, const Linear& body, const Linear& canonical);
-
-// How well a band's colour fits each paint under each way of seeing (of seeingsFor): the
-// paint, seen through the body's light and blurred into the body at this width (pixels).
-using Likelihoods = std::array<double, BandColourCount>;
-using Fits = std::vector<Likelihoods>;
-Fits fits(const Linear& band, const Linear& body, double width, const std::vector<Seeing>& ways);
-
-// The fits under the way of seeing that explains each paint best, the best 1: for a band on
-// its own.
-Likelihoods overall(const Fits& fits, const std::vector<Seeing>& ways);
+// The median of each channel on its own.
+Linear medianOf(const std::vector<Linear>& colours);
+Lab medianOf(const std::vector<Lab>& colours);
 
 } // namespace tintavel::photo

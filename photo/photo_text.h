@@ -4,7 +4,7 @@
 // What the program says of a photo's readings: each reading on a line, the bands it was
 // unsure of, and why there is none.
 
-#include "photo_reader.h"
+#include "photo_result.h"
 #include "text.h"
 
 namespace tintavel::photo {

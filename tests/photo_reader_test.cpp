@@ -3,7 +3,8 @@
 // found near the marked ends, the bands found along it, each band's colour), and the whole
 // reading, under light falling off, noise, blur, a turn, other bodies, ends marked loosely;
 // and why no reading is possible where none is.
-#include "photo_profile.h"
+#include "photo_bands.h"
+#include "photo_paint_model.h"
 #include "photo_reader.h"
 #include "synthetic_photo.h"
 
@@ -231,9 +232,10 @@ TEST(FindsTheBands, WhereTheyArePainted)
         const SyntheticPhoto photo(scene);
         const Sampler sampler(photo.pixels());
         const Axis axis = placeAxis(sampler, scene.first, scene.second);
-        const Bands bands = findBands(profileAlong(sampler, axis));
+        const Profile profile = profileAlong(sampler, axis);
+        const Bands bands = findBands(profile, findBody(profile));
         std::vector<double> found;
-        for (const Band& band : bands.found)
+        for (const FoundBand& band : bands.found)
             if (!band.atEnd)
                 found.push_back(band.centre / axis.length());
         ASSERT_EQ(found.size(), scene.bands.size()) << "fall-off " << fallOff;
