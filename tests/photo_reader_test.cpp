@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ostream>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintavel::photo {
@@ -334,6 +338,522 @@ TEST(Doubts, NameTheOtherColours)
         }
     EXPECT_TRUE(doubted);
 }
+
+// Each stage through the record of a whole reading: what it found, where the scene put it.
+struct Staged {
+    const char* name;
+    Part part;
+    Scene scene;
+};
+
+void PrintTo(const Staged& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const std::vector<Staged>& stagedScenes()
+{
+    static const std::vector<Staged> scenes{
+        {"BeigeFourBands", YellowVioletRedGold, sceneOf(YellowVioletRedGold, Beige)},
+        {"LightBlueFiveBands", OneKiloOhm, sceneOf(OneKiloOhm, LightBlue)},
+        {"BlueBody", TenKiloOhms, sceneOf(TenKiloOhms, Blue)},
+        {"SixBands", SixBands, sceneOf(SixBands, LightBlue)},
+        {"LightFallsOff", YellowVioletRedGold,
+         lit(sceneOf(YellowVioletRedGold, Beige), 0.35, 0, 0)},
+        {"Noisy", OneKiloOhm, lit(sceneOf(OneKiloOhm, LightBlue), 0, 6, 0)},
+        {"Blurred", YellowVioletRedGold, lit(sceneOf(YellowVioletRedGold, Beige), 0, 2, 1)},
+        {"Turned", OneKiloOhm, turned(sceneOf(OneKiloOhm, LightBlue), 33)},
+        {"Upright", YellowVioletRedGold, turned(sceneOf(YellowVioletRedGold, Beige), 90)},
+    };
+    return scenes;
+}
+
+// A place found against the true one, along the body and across it.
+struct Offset {
+    double along;
+    double across;
+};
+
+Offset offsetOf(Point found, Point truth, const Scene& scene)
+{
+    const Frame frame = frameOf(scene.first, scene.second);
+    const double dx = found.x - truth.x, dy = found.y - truth.y;
+    return {dx * frame.along.x + dy * frame.along.y, dx * frame.across.x + dy * frame.across.y};
+}
+
+Lab labOf(Rgb colour, double light)
+{
+    const auto level = [light](double value) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value * light), 0L, 255L));
+    };
+    return toLab(fromSrgb(level(colour.r), level(colour.g), level(colour.b)));
+}
+
+// A paint on the body as the profile sees it at `along` (a share of the length from the first
+// end): the light falling off along the body, and the shading of its sides where the median
+// across the middle of the body lies, at about 0.3 of its half width.
+Lab litAt(const Scene& scene, Rgb paint, double along)
+{
+    constexpr double MedianSide = 0.3;
+    return labOf(paint,
+                 (1 - scene.shading * MedianSide * MedianSide) * (1 - scene.fallOff * along));
+}
+
+// The places midway between neighbouring bands, shares of the length: the body's own colour.
+std::vector<double> betweenBands(const Scene& scene)
+{
+    std::vector<double> places;
+    for (std::size_t i = 0; i + 1 < scene.bands.size(); ++i)
+        places.push_back((scene.bands[i].at + scene.bands[i + 1].at) / 2);
+    return places;
+}
+
+std::size_t sampleAt(const Record& record, double along)
+{
+    return record.profile.start +
+           static_cast<std::size_t>(std::lround(along * record.axis.length()));
+}
+
+class EachStage : public ::testing::TestWithParam<Staged> {};
+
+// The axis from cap to cap, down the middle of the body.
+TEST_P(EachStage, AxisFromCapToCap)
+{
+    const Scene& scene = GetParam().scene;
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    ASSERT_TRUE(record.axis.outlineFound);
+    for (const auto& [found, truth] :
+         {std::pair(record.axis.from, scene.first), std::pair(record.axis.to, scene.second)}) {
+        const Offset off = offsetOf(found, truth, scene);
+        EXPECT_LT(std::abs(off.along), 5);
+        EXPECT_LT(std::abs(off.across), 2.5);
+    }
+    EXPECT_GT(record.axis.halfWidth, 0.6 * 30);
+    EXPECT_LT(record.axis.halfWidth, 1.1 * 30);
+}
+
+// The profile holds each band's paint at its middle and the body's colour between the bands,
+// and reaches past the caps onto what lies around the body.
+TEST_P(EachStage, ProfileAlongTheBody)
+{
+    const Scene& scene = GetParam().scene;
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    const std::vector<Linear>& colours = record.profile.colours;
+    ASSERT_GT(colours.size(), sampleAt(record, 1));
+    for (const testing::SyntheticBand& band : scene.bands)
+        EXPECT_LT(
+            deltaE(toLab(colours[sampleAt(record, band.at)]), litAt(scene, band.colour, band.at)),
+            3)
+            << "the band at " << band.at;
+    for (const double along : betweenBands(scene))
+        EXPECT_LT(deltaE(toLab(colours[sampleAt(record, along)]), litAt(scene, scene.body, along)),
+                  3)
+            << "the body at " << along;
+    for (const Linear& past : {colours.front(), colours.back()})
+        EXPECT_LT(deltaE(toLab(past), labOf(scene.background, 1)), 3);
+}
+
+// The body's colour is fitted between the bands, light falling off or not; the bands are no
+// part of it, and its own colour wanders far less than a band departs from it.
+TEST_P(EachStage, BodyBetweenTheBands)
+{
+    const Scene& scene = GetParam().scene;
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    const Body& body = record.body;
+    ASSERT_TRUE(body.measured);
+    for (const double along : betweenBands(scene)) {
+        EXPECT_LT(deltaE(toLab(body.colour.at(along * record.axis.length())),
+                         litAt(scene, scene.body, along)),
+                  2)
+            << "at " << along;
+        EXPECT_TRUE(body.between[sampleAt(record, along)]) << "at " << along;
+    }
+    for (const testing::SyntheticBand& band : scene.bands)
+        EXPECT_FALSE(body.between[sampleAt(record, band.at)]) << "the band at " << band.at;
+    EXPECT_LT(body.typical + 3 * body.spread, record.bands.threshold);
+}
+
+// Each band is found once, where and as wide as it is painted, and taken for a band.
+TEST_P(EachStage, BandsWherePainted)
+{
+    const Scene& scene = GetParam().scene;
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    const double length = record.axis.length();
+    ASSERT_EQ(record.bands.found.size(), scene.bands.size());
+    for (std::size_t i = 0; i < scene.bands.size(); ++i) {
+        const FoundBand& band = record.bands.found[i];
+        EXPECT_FALSE(band.atEnd);
+        EXPECT_NEAR(band.centre / length, scene.bands[i].at, 0.02) << "band " << i;
+        EXPECT_NEAR(band.width / length, scene.bands[i].width, 0.015) << "band " << i;
+        EXPECT_GT(band.reality, 0.9) << "band " << i;
+    }
+}
+
+// The colour model gives each band found its own paint first.
+TEST_P(EachStage, PaintsRankedFirst)
+{
+    const Staged& c = GetParam();
+    const SyntheticPhoto photo(c.scene);
+    const Record record = read(photo.pixels(), c.scene.first, c.scene.second).record;
+    ASSERT_GE(record.search.bands.size(), c.part.colours.size());
+    for (std::size_t i = 0; i < c.part.colours.size(); ++i) {
+        const Likelihoods& paints = record.search.bands[i].paints;
+        EXPECT_EQ(paintAt(static_cast<std::size_t>(std::max_element(paints.begin(), paints.end()) -
+                                                   paints.begin())),
+                  c.part.colours[i])
+            << "band " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachStage, ::testing::ValuesIn(stagedScenes()),
+                         [](const ::testing::TestParamInfo<Staged>& info) {
+                             return info.param.name;
+                         });
+
+// The ends marked loosely: the axis runs from cap to cap all the same. Walking out to a cap
+// from the middle, the reader takes an outline less than half as strong as the body's for a
+// lead's and stops there, moving the end in by no more than 3 % of the length: marks short
+// of the caps are read right where every band stands out of the background as the body does
+// (the light-blue parts here, not the gold and silver bands beside a beige or blue cap).
+struct LooseEnds {
+    const char* name;
+    Offset first;  // along the body towards the other end, and across it
+    Offset second; // along the body towards the first end, and across it
+};
+
+struct Loosely {
+    Staged staged;
+    LooseEnds marks;
+};
+
+void PrintTo(const Loosely& c, std::ostream* out)
+{
+    *out << c.staged.name << '_' << c.marks.name;
+}
+
+std::vector<Loosely> looselyMarked()
+{
+    const LooseEnds beside[] = {{"OffToOneSide", {0, 6}, {0, 7}},
+                                {"Tilted", {0, -6}, {0, 6}},
+                                {"PastTheCaps", {-8, 0}, {-8, 0}}};
+    const LooseEnds short_{"ShortOfTheCaps", {9, 0}, {9, 0}};
+    const std::vector<std::string> outlined{"LightBlueFiveBands", "SixBands", "Noisy", "Turned"};
+    const std::vector<std::string> faintBandsNearACap{"BeigeFourBands", "LightFallsOff", "Blurred",
+                                                      "Upright"};
+    std::vector<Loosely> all;
+    for (const Staged& staged : stagedScenes()) {
+        const auto in = [&staged](const std::vector<std::string>& names) {
+            return std::find(names.begin(), names.end(), staged.name) != names.end();
+        };
+        if (!in(outlined) && !in(faintBandsNearACap))
+            continue;
+        for (const LooseEnds& marks : beside)
+            all.push_back({staged, marks});
+        if (in(outlined))
+            all.push_back({staged, short_});
+    }
+    return all;
+}
+
+class FindsTheAxisNearLooseEnds : public ::testing::TestWithParam<Loosely> {};
+
+TEST_P(FindsTheAxisNearLooseEnds, FromCapToCap)
+{
+    const Scene& scene = GetParam().staged.scene;
+    const LooseEnds& marks = GetParam().marks;
+    const Frame frame = frameOf(scene.first, scene.second);
+    const Point first =
+        along(along(scene.first, frame.along, marks.first.along), frame.across, marks.first.across);
+    const Point second = along(along(scene.second, frame.along, -marks.second.along), frame.across,
+                               marks.second.across);
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), first, second).record;
+    ASSERT_TRUE(record.axis.outlineFound);
+    for (const auto& [found, truth] :
+         {std::pair(record.axis.from, scene.first), std::pair(record.axis.to, scene.second)}) {
+        const Offset off = offsetOf(found, truth, scene);
+        EXPECT_LT(std::abs(off.along), 5);
+        EXPECT_LT(std::abs(off.across), 2.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, FindsTheAxisNearLooseEnds, ::testing::ValuesIn(looselyMarked()),
+                         [](const ::testing::TestParamInfo<Loosely>& info) {
+                             return std::string(info.param.staged.name) + '_' +
+                                    info.param.marks.name;
+                         });
+
+// The colour model ranks each paint first beside each kind of body, twelve paints on three
+// bodies, as the bands are found on a drawn part.
+struct Ranked {
+    std::string name;
+    Rgb body;
+    std::vector<Rgb> paints;
+    std::vector<BandColour> colours;
+};
+
+void PrintTo(const Ranked& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<Ranked> rankedPaints()
+{
+    struct Painted {
+        const char* name;
+        std::vector<Rgb> paints;
+        std::vector<BandColour> colours;
+    };
+    const Painted parts[] = {
+        {"YellowVioletRedGold",
+         {testing::PaintYellow, testing::PaintViolet, testing::PaintRed, testing::PaintGold},
+         {BandColour::Yellow, BandColour::Violet, BandColour::Red, BandColour::Gold}},
+        {"BrownBlackOrangeSilver",
+         {testing::PaintBrown, testing::PaintBlack, testing::PaintOrange, testing::PaintSilver},
+         {BandColour::Brown, BandColour::Black, BandColour::Orange, BandColour::Silver}},
+        {"GreenBlueGreyWhiteBrown",
+         {testing::PaintGreen, testing::PaintBlue, testing::PaintGrey, testing::PaintWhite,
+          testing::PaintBrown},
+         {BandColour::Green, BandColour::Blue, BandColour::Grey, BandColour::White,
+          BandColour::Brown}},
+    };
+    const std::pair<const char*, Rgb> bodies[] = {
+        {"Beige", Beige}, {"LightBlue", LightBlue}, {"Blue", Blue}};
+    std::vector<Ranked> all;
+    for (const auto& [bodyName, body] : bodies)
+        for (const Painted& part : parts)
+            all.push_back({std::string(bodyName) + part.name, body, part.paints, part.colours});
+    return all;
+}
+
+class RanksEachPaint : public ::testing::TestWithParam<Ranked> {};
+
+TEST_P(RanksEachPaint, FirstBesideTheBody)
+{
+    Scene scene;
+    scene.body = GetParam().body;
+    scene.bands = testing::bandsOf(GetParam().paints);
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    ASSERT_EQ(record.bands.found.size(), GetParam().colours.size());
+    for (std::size_t i = 0; i < GetParam().colours.size(); ++i) {
+        const Likelihoods& paints = record.search.bands[i].paints;
+        EXPECT_EQ(paintAt(static_cast<std::size_t>(std::max_element(paints.begin(), paints.end()) -
+                                                   paints.begin())),
+                  GetParam().colours[i])
+            << "band " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, RanksEachPaint, ::testing::ValuesIn(rankedPaints()),
+                         [](const ::testing::TestParamInfo<Ranked>& info) {
+                             return info.param.name;
+                         });
+
+// Beyond the most bands a body shows, the weakest found go.
+TEST(FindsTheBands, NoMoreThanABodyShows)
+{
+    const Scene scene = sceneOf(SixBands, LightBlue);
+    const SyntheticPhoto photo(scene);
+    const std::vector<FoundBand> all =
+        read(photo.pixels(), scene.first, scene.second).record.bands.found;
+    Parameters fewer;
+    fewer.bands.mostFound = 4;
+    const std::vector<FoundBand> kept =
+        read(photo.pixels(), scene.first, scene.second, fewer, paintModel()).record.bands.found;
+    ASSERT_EQ(all.size(), 6u);
+    ASSERT_EQ(kept.size(), 4u);
+    double weakestKept = kept.front().strength;
+    for (const FoundBand& band : kept)
+        weakestKept = std::min(weakestKept, band.strength);
+    for (const FoundBand& band : all) {
+        const bool isKept = std::any_of(
+            kept.begin(), kept.end(), [&](const FoundBand& k) { return k.centre == band.centre; });
+        if (!isKept) {
+            EXPECT_LE(band.strength, weakestKept) << "the band at " << band.centre;
+        }
+    }
+}
+
+// The search's band sets: the first reading's is the painted bands, a glint left out, a faint
+// band the search missed sought where it is painted; the same bands read backwards lose by
+// what tells a part's direction (the tolerance band apart, the paints a first band may be).
+struct Searched {
+    const char* name;
+    Scene scene;
+    std::vector<double> painted; // the first set's places, shares of the length, in reading order
+    bool sought;                 // one of them sought, not found
+    Shortfall backwards;         // what the same bands read backwards lost by
+};
+
+void PrintTo(const Searched& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::vector<double> placesOf(const Part& part)
+{
+    std::vector<double> places;
+    for (const testing::SyntheticBand& band : testing::bandsOf(part.paints))
+        places.push_back(band.at);
+    return places;
+}
+
+Scene withGlint(Scene scene, double at)
+{
+    scene.bands.push_back({{250, 250, 245}, at, 0.03});
+    return scene;
+}
+
+Scene withFaintLastBand(Scene scene, Rgb colour)
+{
+    scene.bands.back().colour = colour;
+    return scene;
+}
+
+class SearchesTheSets : public ::testing::TestWithParam<Searched> {};
+
+TEST_P(SearchesTheSets, FirstIsThePaintedBands)
+{
+    const Searched& c = GetParam();
+    const SyntheticPhoto photo(c.scene);
+    const Record record = read(photo.pixels(), c.scene.first, c.scene.second).record;
+    const Search& search = record.search;
+    const auto first = std::find_if(search.sets.begin(), search.sets.end(),
+                                    [](const BandSet& set) { return set.fate == Fate::First; });
+    ASSERT_NE(first, search.sets.end());
+    EXPECT_EQ(std::count_if(search.sets.begin(), search.sets.end(),
+                            [](const BandSet& set) { return set.fate == Fate::First; }),
+              1);
+    EXPECT_FALSE(first->reversed);
+    ASSERT_EQ(first->bands.size(), c.painted.size());
+    bool sought = false;
+    for (std::size_t i = 0; i < c.painted.size(); ++i) {
+        const FoundBand& band = search.bands[first->bands[i]].band;
+        // Within half a band's width.
+        EXPECT_NEAR(band.centre / record.axis.length(), c.painted[i], 0.04) << "band " << i;
+        sought = sought || band.sought;
+    }
+    EXPECT_EQ(sought, c.sought);
+    std::vector<std::size_t> backwards(first->bands.rbegin(), first->bands.rend());
+    const auto twin = std::find_if(search.sets.begin(), search.sets.end(),
+                                   [&](const BandSet& set) { return set.bands == backwards; });
+    ASSERT_NE(twin, search.sets.end());
+    EXPECT_TRUE(twin->reversed);
+    EXPECT_LT(twin->evidence, first->evidence);
+    EXPECT_EQ(twin->lostBy, c.backwards) << nameOf(twin->lostBy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, SearchesTheSets,
+    ::testing::Values(Searched{"ToleranceApart", sceneOf(OneKiloOhm, LightBlue),
+                               placesOf(OneKiloOhm), false, Shortfall::Geometry},
+                      Searched{"SixBands", sceneOf(SixBands, LightBlue), placesOf(SixBands), false,
+                               Shortfall::Geometry},
+                      Searched{"GoldLast", sceneOf(YellowVioletRedGold, Beige),
+                               placesOf(YellowVioletRedGold), false, Shortfall::Colours},
+                      Searched{"GlintLeftOut", withGlint(sceneOf(YellowVioletRedGold, Beige), 0.86),
+                               placesOf(YellowVioletRedGold), false, Shortfall::Colours},
+                      Searched{
+                          "FaintGoldSought",
+                          withFaintLastBand(sceneOf(YellowVioletRedGold, Beige), {205, 180, 135}),
+                          placesOf(YellowVioletRedGold), true, Shortfall::Colours}),
+    [](const ::testing::TestParamInfo<Searched>& info) { return info.param.name; });
+
+// Another colour model in place of today's: one that reads each band as the paint it was told
+// for that place. The search weighs what the model says, whatever it is: the photo's part
+// reads as the part the model was told of.
+class PaintsByPlace final : public ColourModel {
+public:
+    explicit PaintsByPlace(std::vector<std::pair<double, BandColour>> told) : told_(std::move(told))
+    {
+    }
+
+    std::unique_ptr<PartColours> part(const Profile& profile, const Body&) const override
+    {
+        return std::make_unique<Seen>(told_, profile.length);
+    }
+
+private:
+    class Seen final : public PartColours {
+    public:
+        Seen(std::vector<std::pair<double, BandColour>> told, double length)
+            : told_(std::move(told)), length_(length)
+        {
+        }
+
+        std::size_t add(const FoundBand& band) override
+        {
+            const auto nearest =
+                std::min_element(told_.begin(), told_.end(), [&](const auto& a, const auto& b) {
+                    return std::abs(a.first * length_ - band.centre) <
+                           std::abs(b.first * length_ - band.centre);
+                });
+            Likelihoods paints;
+            paints.fill(0.01);
+            paints[indexOf(nearest->second)] = 1;
+            seen_.push_back(paints);
+            return seen_.size() - 1;
+        }
+        Likelihoods likelihoods(std::size_t band) const override { return seen_.at(band); }
+        ColourEvidence evidence(std::span<const std::size_t> bands,
+                                std::span<const BandColour> paints) override
+        {
+            double weight = 1;
+            for (std::size_t i = 0; i < bands.size(); ++i)
+                weight *= seen_.at(bands[i])[indexOf(paints[i])];
+            return {weight, 0};
+        }
+        std::vector<std::string> notes() const override { return {}; }
+        std::string explanation(std::size_t) const override { return {}; }
+
+    private:
+        std::vector<std::pair<double, BandColour>> told_;
+        double length_;
+        std::vector<Likelihoods> seen_;
+    };
+
+    std::vector<std::pair<double, BandColour>> told_;
+};
+
+struct Told {
+    const char* name;
+    Part photographed;
+    Rgb body;
+    Part told;
+};
+
+void PrintTo(const Told& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TakesAnyColourModel : public ::testing::TestWithParam<Told> {};
+
+TEST_P(TakesAnyColourModel, ReadsWhatItSays)
+{
+    const Told& c = GetParam();
+    const Scene scene = sceneOf(c.photographed, c.body);
+    std::vector<std::pair<double, BandColour>> told;
+    for (std::size_t i = 0; i < scene.bands.size(); ++i)
+        told.emplace_back(scene.bands[i].at, c.told.colours.at(i));
+    const SyntheticPhoto photo(scene);
+    const Result result =
+        read(photo.pixels(), scene.first, scene.second, Parameters{}, PaintsByPlace(told));
+    ASSERT_FALSE(result.readings.empty());
+    EXPECT_EQ(result.readings.front().milliohms(), c.told.milliohms);
+    EXPECT_EQ(result.readings.front().colours, c.told.colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, TakesAnyColourModel,
+    ::testing::Values(Told{"FourBandsAsOthers", YellowVioletRedGold, Beige, TenKiloOhms},
+                      Told{"FiveBandsAsOthers", OneKiloOhm, LightBlue, FortyNineNine}),
+    [](const ::testing::TestParamInfo<Told>& info) { return info.param.name; });
 
 } // namespace
 } // namespace tintavel::photo
