@@ -17,6 +17,23 @@ double labCurve(double t)
     return t > Epsilon ? std::cbrt(t) : (Kappa * t + 16.0) / 116.0;
 }
 
+// The median of each channel on its own.
+template <typename Colour>
+Colour channelMedians(const std::vector<Colour>& colours,
+                      const std::array<double Colour::*, 3>& channels)
+{
+    Colour medians;
+    std::vector<double> values;
+    values.reserve(colours.size());
+    for (double Colour::*channel : channels) {
+        values.clear();
+        for (const Colour& colour : colours)
+            values.push_back(colour.*channel);
+        medians.*channel = median(values);
+    }
+    return medians;
+}
+
 // The darkest luminance a reference counts as: below any photo's black, so that a gain stays
 // finite.
 constexpr double DarkestReference = 1e-4;
@@ -91,30 +108,12 @@ Lab labAt(const Linear& colour, double gain)
 
 Linear medianOf(const std::vector<Linear>& colours)
 {
-    std::vector<double> r, g, b;
-    r.reserve(colours.size());
-    g.reserve(colours.size());
-    b.reserve(colours.size());
-    for (const Linear& c : colours) {
-        r.push_back(c.r);
-        g.push_back(c.g);
-        b.push_back(c.b);
-    }
-    return {median(r), median(g), median(b)};
+    return channelMedians(colours, {&Linear::r, &Linear::g, &Linear::b});
 }
 
 Lab medianOf(const std::vector<Lab>& colours)
 {
-    std::vector<double> l, a, b;
-    l.reserve(colours.size());
-    a.reserve(colours.size());
-    b.reserve(colours.size());
-    for (const Lab& c : colours) {
-        l.push_back(c.l);
-        a.push_back(c.a);
-        b.push_back(c.b);
-    }
-    return {median(l), median(a), median(b)};
+    return channelMedians(colours, {&Lab::l, &Lab::a, &Lab::b});
 }
 
 } // namespace tintavel::photo
