@@ -339,17 +339,30 @@ TEST(Doubts, NameTheOtherColours)
     EXPECT_TRUE(doubted);
 }
 
+// The cases of the tables below print, and name their tests, by their names.
+template <typename Case>
+requires requires(const Case& c)
+{
+    std::string(c.name);
+}
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+struct ByName {
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 // Each stage through the record of a whole reading: what it found, where the scene put it.
 struct Staged {
     const char* name;
     Part part;
     Scene scene;
 };
-
-void PrintTo(const Staged& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const std::vector<Staged>& stagedScenes()
 {
@@ -379,6 +392,18 @@ Offset offsetOf(Point found, Point truth, const Scene& scene)
     const Frame frame = frameOf(scene.first, scene.second);
     const double dx = found.x - truth.x, dy = found.y - truth.y;
     return {dx * frame.along.x + dy * frame.along.y, dx * frame.across.x + dy * frame.across.y};
+}
+
+// The axis found runs from the scene's one cap to its other, down the middle of the body.
+void expectFromCapToCap(const Record& record, const Scene& scene)
+{
+    ASSERT_TRUE(record.axis.outlineFound);
+    for (const auto& [found, truth] :
+         {std::pair(record.axis.from, scene.first), std::pair(record.axis.to, scene.second)}) {
+        const Offset off = offsetOf(found, truth, scene);
+        EXPECT_LT(std::abs(off.along), 5);
+        EXPECT_LT(std::abs(off.across), 2.5);
+    }
 }
 
 Lab labOf(Rgb colour, double light)
@@ -422,13 +447,7 @@ TEST_P(EachStage, AxisFromCapToCap)
     const Scene& scene = GetParam().scene;
     const SyntheticPhoto photo(scene);
     const Record record = read(photo.pixels(), scene.first, scene.second).record;
-    ASSERT_TRUE(record.axis.outlineFound);
-    for (const auto& [found, truth] :
-         {std::pair(record.axis.from, scene.first), std::pair(record.axis.to, scene.second)}) {
-        const Offset off = offsetOf(found, truth, scene);
-        EXPECT_LT(std::abs(off.along), 5);
-        EXPECT_LT(std::abs(off.across), 2.5);
-    }
+    expectFromCapToCap(record, scene);
     EXPECT_GT(record.axis.halfWidth, 0.6 * 30);
     EXPECT_LT(record.axis.halfWidth, 1.1 * 30);
 }
@@ -509,10 +528,7 @@ TEST_P(EachStage, PaintsRankedFirst)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EachStage, ::testing::ValuesIn(stagedScenes()),
-                         [](const ::testing::TestParamInfo<Staged>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, EachStage, ::testing::ValuesIn(stagedScenes()), ByName());
 
 // The ends marked loosely: the axis runs from cap to cap all the same. Walking out to a cap
 // from the middle, the reader takes an outline less than half as strong as the body's for a
@@ -572,13 +588,7 @@ TEST_P(FindsTheAxisNearLooseEnds, FromCapToCap)
                                marks.second.across);
     const SyntheticPhoto photo(scene);
     const Record record = read(photo.pixels(), first, second).record;
-    ASSERT_TRUE(record.axis.outlineFound);
-    for (const auto& [found, truth] :
-         {std::pair(record.axis.from, scene.first), std::pair(record.axis.to, scene.second)}) {
-        const Offset off = offsetOf(found, truth, scene);
-        EXPECT_LT(std::abs(off.along), 5);
-        EXPECT_LT(std::abs(off.across), 2.5);
-    }
+    expectFromCapToCap(record, scene);
 }
 
 INSTANTIATE_TEST_SUITE_P(Marks, FindsTheAxisNearLooseEnds, ::testing::ValuesIn(looselyMarked()),
@@ -595,11 +605,6 @@ struct Ranked {
     std::vector<Rgb> paints;
     std::vector<BandColour> colours;
 };
-
-void PrintTo(const Ranked& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 std::vector<Ranked> rankedPaints()
 {
@@ -649,10 +654,7 @@ TEST_P(RanksEachPaint, FirstBesideTheBody)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, RanksEachPaint, ::testing::ValuesIn(rankedPaints()),
-                         [](const ::testing::TestParamInfo<Ranked>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Bodies, RanksEachPaint, ::testing::ValuesIn(rankedPaints()), ByName());
 
 // Beyond the most bands a body shows, the weakest found go.
 TEST(FindsTheBands, NoMoreThanABodyShows)
@@ -689,11 +691,6 @@ struct Searched {
     bool sought;                 // one of them sought, not found
     Shortfall backwards;         // what the same bands read backwards lost by
 };
-
-void PrintTo(const Searched& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 std::vector<double> placesOf(const Part& part)
 {
@@ -762,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "FaintGoldSought",
                           withFaintLastBand(sceneOf(YellowVioletRedGold, Beige), {205, 180, 135}),
                           placesOf(YellowVioletRedGold), true, Shortfall::Colours}),
-    [](const ::testing::TestParamInfo<Searched>& info) { return info.param.name; });
+    ByName());
 
 // Another colour model in place of today's: one that reads each band as the paint it was told
 // for that place. The search weighs what the model says, whatever it is: the photo's part
@@ -827,11 +824,6 @@ struct Told {
     Part told;
 };
 
-void PrintTo(const Told& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class TakesAnyColourModel : public ::testing::TestWithParam<Told> {};
 
 TEST_P(TakesAnyColourModel, ReadsWhatItSays)
@@ -853,7 +845,7 @@ INSTANTIATE_TEST_SUITE_P(
     Models, TakesAnyColourModel,
     ::testing::Values(Told{"FourBandsAsOthers", YellowVioletRedGold, Beige, TenKiloOhms},
                       Told{"FiveBandsAsOthers", OneKiloOhm, LightBlue, FortyNineNine}),
-    [](const ::testing::TestParamInfo<Told>& info) { return info.param.name; });
+    ByName());
 
 } // namespace
 } // namespace tintavel::photo
