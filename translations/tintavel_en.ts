@@ -990,7 +990,7 @@ to choose its colour.</translation>
         <translation>gigohms</translation>
     </message>
     <message>
-        <location filename="../calculator/photo_text.cpp" line="+18" />
+        <location filename="../photo/photo_text.cpp" line="+18" />
         <source>%1 %2 — %3 anneaux : %4 — %5 %</source>
         <extracomment>A reading of a photo: %1 the value with its unit ("4.70 kOhms"), %2 its tolerance ("±5 %"), or its tolerance and coefficient, %3 the number of bands ("4"), %4 their colours from the first band on, as they stand in a sentence ("jaune, violet, rouge, or"), %5 how much of what the photo shows it explains, in percent ("62").</extracomment>
         <translation>%1 %2 — %3 bands: %4 — %5%</translation>
@@ -1033,7 +1033,7 @@ to choose its colour.</translation>
         <translation>The photo is in greyscale: the bands' colours cannot be read from it.</translation>
     </message>
     <message>
-        <location filename="../window/photo_command.cpp" line="+25" />
+        <location filename="../window/photo/photo_command.cpp" line="+25" />
         <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
         <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</translation>
@@ -1051,7 +1051,7 @@ to choose its colour.</translation>
         <translation>The ends are too close together: %1 pixels at least.</translation>
     </message>
     <message>
-        <location filename="../window/photo_file.cpp" line="+21" />
+        <location filename="../window/photo/photo_file.cpp" line="+21" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>“%1”: file not found.</translation>
@@ -1087,7 +1087,7 @@ to choose its colour.</translation>
         <translation>Photos (%1)</translation>
     </message>
     <message>
-        <location filename="../window/photo_view.cpp" line="+27" />
+        <location filename="../window/photo/photo_view.cpp" line="+27" />
         <source>Photo</source>
         <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
         <translation>Photo</translation>
@@ -1105,7 +1105,7 @@ to choose its colour.</translation>
         <translation>Ends: %1, %2 and %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo_window.cpp" line="+32" />
+        <location filename="../window/photo/photo_window.cpp" line="+32" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Read a photo — Tintavel</translation>
@@ -1159,13 +1159,13 @@ to choose its colour.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
         <extracomment>The photo window's line while no ends are marked.</extracomment>
         <translation>Mark the two ends of the resistor's body: two clicks, or a drag (from the keyboard: Space, then Tab and the arrow keys).</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Enter or a double-click uses a reading; on the photo, Enter uses the first.</translation>

@@ -990,7 +990,7 @@ para elegir su color.</translation>
         <translation>gigaohmios</translation>
     </message>
     <message>
-        <location filename="../calculator/photo_text.cpp" line="+18" />
+        <location filename="../photo/photo_text.cpp" line="+18" />
         <source>%1 %2 — %3 anneaux : %4 — %5 %</source>
         <extracomment>A reading of a photo: %1 the value with its unit ("4.70 kOhms"), %2 its tolerance ("±5 %"), or its tolerance and coefficient, %3 the number of bands ("4"), %4 their colours from the first band on, as they stand in a sentence ("jaune, violet, rouge, or"), %5 how much of what the photo shows it explains, in percent ("62").</extracomment>
         <translation>%1 %2 — %3 bandas: %4 — %5 %</translation>
@@ -1033,7 +1033,7 @@ para elegir su color.</translation>
         <translation>Foto en escala de grises: en ella no se leen los colores de las bandas.</translation>
     </message>
     <message>
-        <location filename="../window/photo_command.cpp" line="+25" />
+        <location filename="../window/photo/photo_command.cpp" line="+25" />
         <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
         <translation>Uso: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--json]</translation>
@@ -1051,7 +1051,7 @@ para elegir su color.</translation>
         <translation>Los extremos están demasiado cerca: %1 píxeles como mínimo.</translation>
     </message>
     <message>
-        <location filename="../window/photo_file.cpp" line="+21" />
+        <location filename="../window/photo/photo_file.cpp" line="+21" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>«%1»: no se encuentra el archivo.</translation>
@@ -1087,7 +1087,7 @@ para elegir su color.</translation>
         <translation>Fotos (%1)</translation>
     </message>
     <message>
-        <location filename="../window/photo_view.cpp" line="+27" />
+        <location filename="../window/photo/photo_view.cpp" line="+27" />
         <source>Photo</source>
         <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
         <translation>Foto</translation>
@@ -1105,7 +1105,7 @@ para elegir su color.</translation>
         <translation>Extremos: %1, %2 y %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo_window.cpp" line="+32" />
+        <location filename="../window/photo/photo_window.cpp" line="+32" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Leer una foto — Tintavel</translation>
@@ -1159,13 +1159,13 @@ para elegir su color.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3" />
         <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
         <extracomment>The photo window's line while no ends are marked.</extracomment>
         <translation>Marque los dos extremos del cuerpo de la resistencia: dos clics o un arrastre (con el teclado: Espacio, luego Tab y las flechas).</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Intro o un doble clic usa una lectura; en la foto, Intro usa la primera.</translation>
