@@ -5,16 +5,38 @@
 
 namespace tintavel {
 
+std::vector<NamedColour> namedBandsOf(const Resistance& resistance)
+{
+    std::vector<NamedColour> bands;
+    for (const char d : digitsOf(resistance))
+        bands.push_back(codeColour(static_cast<CodeDigit>(d - '0')));
+    bands.push_back(MultiplierOptions.at(optionFor(resistance.exponent)).band);
+    bands.push_back(Tolerances.at(resistance.tolerance).colour);
+    if (resistance.coefficient)
+        bands.push_back(TemperatureCoefficients.at(*resistance.coefficient).colour);
+    return bands;
+}
+
 std::vector<Colour> bandsOf(const Resistance& resistance)
 {
     std::vector<Colour> bands;
-    for (const char d : digitsOf(resistance))
-        bands.push_back(DigitColours.at(static_cast<std::size_t>(d - '0')).colour);
-    bands.push_back(MultiplierOptions.at(optionFor(resistance.exponent)).band.colour);
-    bands.push_back(Tolerances.at(resistance.tolerance).colour.colour);
-    if (resistance.coefficient)
-        bands.push_back(TemperatureCoefficients.at(*resistance.coefficient).colour.colour);
+    for (const NamedColour& band : namedBandsOf(resistance))
+        bands.push_back(band.colour);
     return bands;
+}
+
+std::optional<std::vector<NamedColour>> fourBandsOf(const Resistance& resistance,
+                                                    std::size_t tolerance)
+{
+    // Two digits a decade up: 470 x 10 is 47 x 100.
+    if (!isResistor(resistance) || resistance.significand % 10 != 0 ||
+        resistance.exponent + 1 > HighestExponent)
+        return std::nullopt;
+    const std::string digits = digitsOf(resistance);
+    return std::vector<NamedColour>{codeColour(static_cast<CodeDigit>(digits[0] - '0')),
+                                    codeColour(static_cast<CodeDigit>(digits[1] - '0')),
+                                    MultiplierOptions.at(optionFor(resistance.exponent + 1)).band,
+                                    Tolerances.at(tolerance).colour};
 }
 
 std::optional<Resistance> resistanceOf(std::span<const Colour> bands)

@@ -15,6 +15,13 @@ namespace tintavel {
 
 // Its bands from the first on: five, or six with a coefficient.
 std::vector<Colour> bandsOf(const Resistance& resistance);
+// The same with their names.
+std::vector<NamedColour> namedBandsOf(const Resistance& resistance);
+
+// Its four bands at a tolerance (two digits, the multiplier, the tolerance), where two
+// significant digits hold the value: none for 4.75 kOhms.
+std::optional<std::vector<NamedColour>> fourBandsOf(const Resistance& resistance,
+                                                    std::size_t tolerance);
 
 // What five or six bands read, from the first on: nothing where a band has no meaning in its
 // place (gold and silver are no digits, black and white no tolerance, white no coefficient)

@@ -3,6 +3,7 @@
 
 #include "translatable.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -15,6 +16,20 @@ constexpr Marked Range = TINTAVEL_TR("%1 : %2 à %3");
 //: Under the result, for a six-band resistor: %1 the tolerance ("±1 %"), %2 and %3 the
 //: lowest and highest values with their unit, %4 the temperature coefficient ("50 ppm/K").
 constexpr Marked RangeAndCoefficient = TINTAVEL_TR("%1 : %2 à %3 — %4");
+
+// A value as labels write it, by the power of a thousand its unit stands for.
+struct SymbolUnit {
+    Marked pattern;
+    long long milliohms; // in one of the unit
+};
+constexpr std::array<SymbolUnit, 3> SymbolUnits{{
+    //: A resistor's value on a label, in ohms with the symbol: %1 the number ("470", "0.47").
+    {TINTAVEL_TR("%1 Ω"), 1'000},
+    //: A resistor's value on a label, in kilo-ohms: %1 the number ("4.7").
+    {TINTAVEL_TR("%1 kΩ"), 1'000'000},
+    //: A resistor's value on a label, in mega-ohms: %1 the number ("1.5").
+    {TINTAVEL_TR("%1 MΩ"), 1'000'000'000},
+}};
 
 // The digits hold only digits, so reading them as a whole number is exact; empty or
 // unreadable text reads 0.
@@ -79,6 +94,20 @@ std::optional<Text> resultText(std::string_view digits, const MultiplierOption& 
 Text resultText(const Resistance& resistance)
 {
     return *resultText(digitsOf(resistance), MultiplierOptions.at(optionFor(resistance.exponent)));
+}
+
+Text valueText(const Resistance& resistance)
+{
+    const long long milliohms = milliohmsOf(resistance);
+    const SymbolUnit* unit = &SymbolUnits.front();
+    for (const SymbolUnit& larger : SymbolUnits)
+        if (milliohms >= larger.milliohms)
+            unit = &larger;
+    // Thousandths of an ohm are exact in the unit's decimals: three for each step up.
+    int decimals = 3;
+    for (long long step = unit->milliohms; step > 1'000; step /= 1'000)
+        decimals += 3;
+    return Text::unbroken(Text(unit->pattern, {Text::number(decimal(milliohms, decimals, true))}));
 }
 
 Text toleranceText(std::size_t tolerance)

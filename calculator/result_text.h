@@ -17,6 +17,10 @@ std::optional<Text> resultText(std::string_view digits, const MultiplierOption& 
 // A resistance's, in the unit of its multiplier's option.
 Text resultText(const Resistance& resistance);
 
+// A resistance as a label writes it: in ohms, kilo-ohms or mega-ohms with the symbol, no
+// needless zeros, on one line: "4.7 kΩ", "0.47 Ω", "1 MΩ".
+Text valueText(const Resistance& resistance);
+
 // A tolerance as a reading says it, with its sign: "±1 %".
 Text toleranceText(std::size_t tolerance);
 // A temperature coefficient: "100 ppm/K".

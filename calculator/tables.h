@@ -27,12 +27,14 @@ enum CodeDigit : std::size_t {
 };
 
 // The ten code colours by digit; the palette of the window draws from the same rows. Each
-// has its name as a label and as it stands inside a sentence.
+// has its name as a label and as it stands inside a sentence, and a mark of a letter or two
+// that labels print under its band, for readers who do not tell every colour apart.
 struct DigitColourRow {
     std::string_view digitText;
     Colour colour;
     Marked name;
     Marked inSentence;
+    Marked mark;
 };
 
 inline constexpr std::array<DigitColourRow, 10> DigitColours{{
@@ -40,50 +42,81 @@ inline constexpr std::array<DigitColourRow, 10> DigitColours{{
     //: bands and swatches ("Anneau 1 : Noir, 0").
     {"0", Colour::fromRgb(0x000000), TINTAVEL_TR("Noir"),
      //: A colour of the code inside a sentence, for a band ("1er anneau noir, pas marron").
-     TINTAVEL_TR("noir")},
+     TINTAVEL_TR("noir"),
+     //: The mark of black under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("N", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"1", Colour::fromRgb(0x800000), TINTAVEL_TR("Marron"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("marron")},
+     TINTAVEL_TR("marron"),
+     //: The mark of brown under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("M", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"2", Colour::fromRgb(0xFF0000), TINTAVEL_TR("Rouge"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("rouge")},
+     TINTAVEL_TR("rouge"),
+     //: The mark of red under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("R", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"3", Colour::fromRgb(0xFF8000), TINTAVEL_TR("Orange"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("orange")},
+     TINTAVEL_TR("orange"),
+     //: The mark of orange under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("O", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"4", Colour::fromRgb(0xFFFF00), TINTAVEL_TR("Jaune"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("jaune")},
+     TINTAVEL_TR("jaune"),
+     //: The mark of yellow under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("J", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"5", Colour::fromRgb(0x008000), TINTAVEL_TR("Vert"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("vert")},
+     TINTAVEL_TR("vert"),
+     //: The mark of green under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("V", "mark")},
     //: A colour of the code (dark blue): under its swatch, in names of bands and swatches.
     {"6", Colour::fromRgb(0x000080), TINTAVEL_TR("Bleu"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("bleu")},
+     TINTAVEL_TR("bleu"),
+     //: The mark of dark blue under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("B", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"7", Colour::fromRgb(0x800080), TINTAVEL_TR("Violet"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("violet")},
+     TINTAVEL_TR("violet"),
+     //: The mark of violet under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("Vi", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"8", Colour::fromRgb(0x808080), TINTAVEL_TR("Gris"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("gris")},
+     TINTAVEL_TR("gris"),
+     //: The mark of grey under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("G", "mark")},
     //: A colour of the code: under its swatch, in names of bands and swatches.
     {"9", Colour::fromRgb(0xFFFFFF), TINTAVEL_TR("Blanc"),
      //: A colour of the code inside a sentence, for a band.
-     TINTAVEL_TR("blanc")},
+     TINTAVEL_TR("blanc"),
+     //: The mark of white under its band on a label: a letter or two, no two colours'
+     //: alike.
+     TINTAVEL_TR_IN("Bc", "mark")},
 }};
 
-// A colour with the names the window gives it.
+// A colour with the names the window gives it, and the mark labels print under its band.
 struct NamedColour {
     Colour colour;
     Marked name;
     Marked inSentence;
+    Marked mark;
 
     friend constexpr bool operator==(const NamedColour&, const NamedColour&) = default;
 };
@@ -91,22 +124,31 @@ struct NamedColour {
 constexpr NamedColour codeColour(CodeDigit digit)
 {
     return {DigitColours.at(digit).colour, DigitColours.at(digit).name,
-            DigitColours.at(digit).inSentence};
+            DigitColours.at(digit).inSentence, DigitColours.at(digit).mark};
 }
 
 // The two metallic colours and pink, which stand for no digit.
 //: A band's colour (the metal): under its swatch in the tolerance reminder, in names.
 inline constexpr NamedColour Silver{Colour::fromRgb(0xD8D8D8), TINTAVEL_TR("Argent"),
                                     //: The metal as a band's colour inside a sentence.
-                                    TINTAVEL_TR("argent")};
+                                    TINTAVEL_TR("argent"),
+                                    //: The mark of silver under its band on a label: a
+                                    //: letter or two, no two colours' alike.
+                                    TINTAVEL_TR_IN("A", "mark")};
 //: A band's colour (the metal): under its swatch in the tolerance reminder, in names.
 inline constexpr NamedColour Gold{Colour::fromRgb(0xF5C725), TINTAVEL_TR("Or"),
                                   //: The metal as a band's colour inside a sentence.
-                                  TINTAVEL_TR("or")};
+                                  TINTAVEL_TR("or"),
+                                  //: The mark of gold under its band on a label: a letter or
+                                  //: two, no two colours' alike.
+                                  TINTAVEL_TR_IN("Or", "mark")};
 //: A band's colour, in the names of the multiplier options and bands.
 inline constexpr NamedColour Pink{Colour::fromRgb(0xFF69B4), TINTAVEL_TR("Rose"),
                                   //: The colour of a band inside a sentence.
-                                  TINTAVEL_TR("rose")};
+                                  TINTAVEL_TR("rose"),
+                                  //: The mark of pink under its band on a label: a letter or
+                                  //: two, no two colours' alike.
+                                  TINTAVEL_TR_IN("Rs", "mark")};
 
 // The row of a colour table whose band has this colour, if any; bandOf gives a row's
 // band colour.

@@ -848,6 +848,11 @@ Notation otherThan(Notation separator)
 
 } // namespace
 
+std::string quotedAsTyped(std::string_view typed)
+{
+    return quoted(typed);
+}
+
 Resistance resistanceOf(const TypedValue& value, std::size_t tolerance,
                         std::optional<std::size_t> coefficient)
 {

@@ -78,6 +78,10 @@ inline constexpr NumberStyle NumberStyle::DecimalPoint{'.', ',', false};
 std::variant<TypedValue, Refusal> parseValue(std::string_view typed,
                                              NumberStyle style = NumberStyle::DecimalComma);
 
+// What was typed as a message quotes it: without the blanks around it, cut short when long,
+// isolated from the sentence's direction.
+std::string quotedAsTyped(std::string_view typed);
+
 // What the value field says once a value has been applied: how a code was read, that it reads
 // another way too, that it was rounded; or nothing.
 Text noteOn(std::string_view typed, const TypedValue& value);
