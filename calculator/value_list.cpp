@@ -101,18 +101,10 @@ void readRange(std::string_view typed, NumberStyle style, ValueList& list)
         list.refusals.push_back(Text(UnknownSeries, {quote, seriesList()}));
         return;
     }
-    const auto from = parseValue(bounds.substr(0, dash), style);
-    const auto to = parseValue(bounds.substr(dash + 1), style);
-    for (const auto* bound : {&from, &to})
-        if (const auto* refusal = std::get_if<Refusal>(bound)) {
-            list.refusals.push_back(refusal->message);
-            return;
-        }
-    const std::vector<Resistance> values = seriesValues(
-        *series, valueOf(std::get<TypedValue>(from)), valueOf(std::get<TypedValue>(to)));
-    if (values.empty())
-        list.refusals.push_back(Text(EmptyRange, {quote}));
-    list.values.insert(list.values.end(), values.begin(), values.end());
+    const ValueList range =
+        readSeriesRange(*series, bounds.substr(0, dash), bounds.substr(dash + 1), style, typed);
+    list.values.insert(list.values.end(), range.values.begin(), range.values.end());
+    list.refusals.insert(list.refusals.end(), range.refusals.begin(), range.refusals.end());
 }
 
 } // namespace
@@ -129,6 +121,24 @@ std::optional<Series> seriesNamed(std::string_view name)
         if (same(nameOf(series)))
             return series;
     return std::nullopt;
+}
+
+ValueList readSeriesRange(Series series, std::string_view from, std::string_view to,
+                          NumberStyle style, std::string_view asTyped)
+{
+    ValueList list;
+    const auto low = parseValue(from, style);
+    const auto high = parseValue(to, style);
+    for (const auto* bound : {&low, &high})
+        if (const auto* refusal = std::get_if<Refusal>(bound)) {
+            list.refusals.push_back(refusal->message);
+            return list;
+        }
+    list.values = seriesValues(series, valueOf(std::get<TypedValue>(low)),
+                               valueOf(std::get<TypedValue>(high)));
+    if (list.values.empty())
+        list.refusals.push_back(Text(EmptyRange, {Text::verbatim(quotedAsTyped(asTyped))}));
+    return list;
 }
 
 std::vector<Resistance> seriesValues(Series series, const Resistance& from, const Resistance& to)

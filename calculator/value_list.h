@@ -30,6 +30,11 @@ struct ValueList {
 // to the other, both included. The tolerance and coefficient of what is typed are read past.
 ValueList readValueList(std::string_view typed, NumberStyle style = NumberStyle::DecimalComma);
 
+// A range as the labels dialog gives it: the series, and its bounds as typed; `asTyped` the
+// range as its messages quote it.
+ValueList readSeriesRange(Series series, std::string_view from, std::string_view to,
+                          NumberStyle style, std::string_view asTyped);
+
 // The values of a series between two bounds, in either order, both included, lowest first.
 std::vector<Resistance> seriesValues(Series series, const Resistance& from, const Resistance& to);
 

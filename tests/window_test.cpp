@@ -980,14 +980,14 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), find("Button1"));
         QWidget* w = find("Button1");
         QStringList order;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             order << w->objectName();
             w = w->nextInFocusChain();
             while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form.get()))
                 w = w->nextInFocusChain();
         }
         QCOMPARE(order, QStringList({"Button1", "Button2", "Button3", "Button4", "Anneau5",
-                                     "Anneau6", "mmo1", "Button8", "edt1"}));
+                                     "Anneau6", "mmo1", "Button8", "Button9", "edt1"}));
         for (SpeedButton* button : form->findChildren<SpeedButton*>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
 
@@ -1288,8 +1288,9 @@ private slots:
             QVERIFY2(with != without, qPrintable(w->objectName()));
             ++checked;
         }
-        // Band buttons, options, bands 5 and 6, memo, the photo button and value field.
-        QCOMPARE(checked, 3 + 13 + 2 + 3);
+        // Band buttons, options, bands 5 and 6, memo, the photo and labels buttons and value
+        // field.
+        QCOMPARE(checked, 3 + 13 + 2 + 4);
     }
 
     // Screen readers hear, in one message, what each click or key changed of the reading.

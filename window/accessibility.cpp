@@ -169,6 +169,11 @@ QString photoTip(const QString& keys)
     return shown(Text(PhotoTip, {verbatim(keys)}));
 }
 
+QString labelsTip(const QString& keys)
+{
+    return shown(Text(LabelsTip, {verbatim(keys)}));
+}
+
 QString changesToAnnounce(const QStringList& before, const QStringList& after)
 {
     QStringList sentences;

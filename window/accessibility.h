@@ -35,6 +35,8 @@ QString resetName(const QString& keys);
 QString resetTip(const QString& keys);
 // The photo button's tooltip, with its keys.
 QString photoTip(const QString& keys);
+// The labels button's.
+QString labelsTip(const QString& keys);
 
 // The reading as a screen reader would be told it, element by element: each band by its name,
 // the result by its name (which holds it), the lines by their text, the series line with

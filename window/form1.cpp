@@ -4,13 +4,14 @@
 #include "accessibility.h"
 #include "controls.h"
 #include "digit_keys.h"
-#include "proposal_layout.h"
 #include "fonts.h"
 #include "icon.h"
 #include "keyboard.h"
+#include "labels_dialog.h"
 #include "language.h"
-#include "photo_entry.h"
 #include "layout.h"
+#include "photo_entry.h"
+#include "proposal_layout.h"
 #include "scrolling.h"
 #include "theme.h"
 
@@ -72,10 +73,10 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     keys_ = new KeyboardPolicy(this, controls_);
     scrolling_ = new ScrollingContent(*this, *controls_.background, announcer_);
     bandColours_ = controls_.bandColours;
-    photoEntry_ = new PhotoEntry(*this, [this](const std::vector<Resistance>& readings,
-                                               std::size_t index) {
-        PhotoReadingTaken(readings, index);
-    });
+    photoEntry_ =
+        new PhotoEntry(*this, [this](const std::vector<Resistance>& readings, std::size_t index) {
+            PhotoReadingTaken(readings, index);
+        });
     describeBand(Band::Tolerance);
     wire();
     // The choices show what the bands show at start.
@@ -129,6 +130,10 @@ void TForm1::wire()
     controls_.photoButton->setShortcut(QKeySequence::Open);
     controls_.photoButton->setToolTip(
         photoTip(controls_.photoButton->shortcut().toString(QKeySequence::NativeText)));
+    connect(controls_.labelsButton, &QAbstractButton::clicked, this, &TForm1::Button9Click);
+    controls_.labelsButton->setShortcut(QKeySequence::Print);
+    controls_.labelsButton->setToolTip(
+        labelsTip(controls_.labelsButton->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TForm1::Button4Click()
@@ -248,6 +253,15 @@ void TForm1::RAZ1Click()
 void TForm1::Button8Click()
 {
     photoEntry_->chooseFile();
+}
+
+void TForm1::Button9Click()
+{
+    if (!labelsDialog_)
+        labelsDialog_ = new LabelsDialog(this);
+    labelsDialog_->show();
+    labelsDialog_->raise();
+    labelsDialog_->activateWindow();
 }
 
 void TForm1::PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index)

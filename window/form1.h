@@ -19,6 +19,7 @@ namespace tintavel {
 
 class Announcer;
 class KeyboardPolicy;
+class LabelsDialog;
 class PhotoEntry;
 class ScrollingContent;
 
@@ -71,6 +72,10 @@ public:
     void PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index);
     // How photos come in: the button, a drop, a paste.
     PhotoEntry& photoEntry() const { return *photoEntry_; }
+    // The labels button (and Ctrl+P): the window of sheets of labels, built then.
+    void Button9Click();
+    // That window, once built.
+    LabelsDialog* labelsDialog() const { return labelsDialog_; }
     // Entrée in the value field.
     void edt1Enter();
     // Bands 5 and 6 open their choices; a choice, or a swatch of the reminder, takes one.
@@ -125,6 +130,7 @@ private:
     KeyboardPolicy* keys_ = nullptr;
     ScrollingContent* scrolling_ = nullptr;
     PhotoEntry* photoEntry_ = nullptr;
+    LabelsDialog* labelsDialog_ = nullptr;
 
     bool restarting_ = false;
     bool errorShown_ = false; // during an operation

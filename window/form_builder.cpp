@@ -277,7 +277,12 @@ private:
             controls_.resetInk = toQColor(row.colour.value_or(DesignedTextColour));
             break;
         case Part::ValueField: controls_.valueField = qobject_cast<QLineEdit*>(widget); break;
-        case Part::PhotoButton: controls_.photoButton = qobject_cast<QAbstractButton*>(widget); break;
+        case Part::PhotoButton:
+            controls_.photoButton = qobject_cast<QAbstractButton*>(widget);
+            break;
+        case Part::LabelsButton:
+            controls_.labelsButton = qobject_cast<QAbstractButton*>(widget);
+            break;
         case Part::Proposal:
             controls_.proposals.at(row.index) = qobject_cast<QAbstractButton*>(widget);
             controls_.proposalRoom = QRect(row.x, row.y, row.width, row.height);

@@ -30,6 +30,7 @@ struct FormControls {
     QLineEdit* valueField = nullptr;
     QAbstractButton* reset = nullptr;
     QAbstractButton* photoButton = nullptr;
+    QAbstractButton* labelsButton = nullptr;
     QColor resetInk; // as designed
     std::array<QAbstractButton*, 4> bandButtons{};
     QButtonGroup* digitButtons = nullptr; // ids: the digits

@@ -410,6 +410,19 @@ constexpr ControlRow photoButton()
     return row;
 }
 
+// Labels for drawers and bags, under the photo button.
+constexpr ControlRow labelsButton()
+{
+    ControlRow row = control(Kind::Button, "Button9", "Panel7", 12, 258, 118, 26,
+                             //: The button that opens the window where sheets of labels are
+                             //: printed.
+                             TINTAVEL_TR("Étiquettes…"));
+    row.tabOrder = 0;
+    row.tabAfter = "Button8";
+    row.part = Part::LabelsButton;
+    return row;
+}
+
 constexpr ControlRow valueMessage()
 {
     ControlRow row = caption("lbl5", 12, 96, 118, 120, {}, {}, Caption::ValueMessage);
@@ -576,6 +589,7 @@ constexpr std::array Layout{
     valueField(),
     valueMessage(),
     photoButton(),
+    labelsButton(),
 
     // The resistor body: six bands, then the temperature legend on the last one.
     band("Anneau1", 30, Band::First, Caption::FirstDigit, BandWords[0]),

@@ -63,6 +63,7 @@ enum class Part {
     Proposal,          // a reading offered after the series line; index: its place
     Legend,            // the temperature legend on the sixth band, which gives way to its colour
     PhotoButton,       // opens a photo to read the bands from
+    LabelsButton,      // opens the sheets of labels
 };
 
 struct ControlRow {
@@ -132,6 +133,11 @@ inline constexpr Marked ResetTip = TINTAVEL_TR("Recommencer un calcul (%1)");
 inline constexpr Marked PhotoTip = TINTAVEL_TR(
     "Lire les anneaux sur une photo ; on peut aussi déposer une photo sur la fenêtre, ou la "
     "coller (%1).");
+
+//: The tooltip of the button that opens the sheets of labels: %1 its keys ("Ctrl+P").
+inline constexpr Marked LabelsTip = TINTAVEL_TR(
+    "Imprimer des étiquettes pour les tiroirs et les sachets, avec les anneaux en couleurs et "
+    "les codes CMS (%1).");
 
 // What a screen reader hears for a band once painted, and for the result once shown.
 //: What screen readers call a painted band: %1 the band's name ("Anneau 1", "Tolérance"),

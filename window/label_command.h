@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+namespace tintavel {
+
+// The command that writes a sheet of labels as a PDF, with no window and no display:
+//   tintavel --labels VALUES [--sheet L7157|5260|SHEET] [--offset X,Y] [--scale FACTOR]
+//            [--first N] [--fold] --pdf FILE
+// (label_options.h). Exit status 0 once written; 2 with one line on standard error for a
+// value that is no value, a sheet that does not fit its page or wrong arguments, and nothing
+// written; 1 with one line where the file cannot be written. Nothing where the command line
+// asks for no labels: the window starts.
+std::optional<int> runLabelsCommand(int argc, char* argv[]);
+
+} // namespace tintavel
