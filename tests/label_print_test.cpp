@@ -136,25 +136,6 @@ bool near(QRgb seen, QColor wanted)
            std::abs(qBlue(seen) - wanted.blue()) <= 2;
 }
 
-// The mnemonics of a window's labels, buttons and boxes.
-QStringList mnemonicsOf(const QWidget& window)
-{
-    QStringList keys;
-    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
-    QStringList texts;
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
-            texts << label->text();
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
-    for (const QString& text : std::as_const(texts)) {
-        const auto match = mnemonic.match(text);
-        if (match.hasMatch())
-            keys << match.captured(1).toLower();
-    }
-    return keys;
-}
-
 // Whether a library whose file name holds `name` is mapped into this process.
 bool loaded(const char* name)
 {
@@ -517,7 +498,7 @@ private slots:
                      qPrintable(widget->objectName()));
         }
         QVERIFY(dialog.preview()->accessibleName().contains(QStringLiteral("Aperçu de la page 1")));
-        QStringList keys = mnemonicsOf(dialog);
+        QStringList keys = tintavel::testing::mnemonicsOf(dialog);
         QVERIFY(keys.size() >= 9);
         const int count = int(keys.size());
         keys.removeDuplicates();

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -91,6 +92,23 @@ inline QStringList leftoverWindows()
                      .arg(QString::fromLatin1(window->metaObject()->className()),
                           window->objectName());
     return names;
+}
+
+// The mnemonics of a window's labels with a buddy, buttons and boxes, lowercase.
+inline QStringList mnemonicsOf(const QWidget& window)
+{
+    static const QRegularExpression mnemonic(QStringLiteral("&([^&])"));
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy())
+            texts << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    QStringList keys;
+    for (const QString& text : std::as_const(texts))
+        if (const auto match = mnemonic.match(text); match.hasMatch())
+            keys << match.captured(1).toLower();
+    return keys;
 }
 
 inline void preferOffscreen()

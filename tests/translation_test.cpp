@@ -8,6 +8,10 @@
 #include "controls.h"
 #include "form1.h"
 #include "language.h"
+#include "label_content.h"
+#include "label_painter.h"
+#include "label_sheet.h"
+#include "labels_dialog.h"
 #include "layout.h"
 #include "messages.h"
 #include "proposals.h"
@@ -21,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -278,13 +284,19 @@ class TranslationTest : public QObject {
         expectListed(QString::fromUtf8(text.french.data(), qsizetype(text.french.size())), where);
     }
 
-    // Every text and name a user sees or hears from the window as it stands.
+    // Every text and name a user sees or hears from the window as it stands, and from the
+    // windows it has opened.
     static QStringList everythingShown(TForm1& form)
     {
         QStringList texts{form.windowTitle(), form.announcer().lastMessage()};
         for (QWidget* widget : form.findChildren<QWidget*>()) {
             texts << widget->accessibleName() << widget->accessibleDescription()
                   << widget->toolTip();
+            if (widget->isWindow())
+                texts << widget->windowTitle();
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    texts << list->itemText(i);
             if (auto* label = qobject_cast<QLabel*>(widget))
                 texts << label->text();
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -549,6 +561,28 @@ private slots:
             seen << everythingShown(misreadForm);
             QVERIFY2(seen.contains(misread),
                      qPrintable(seen.filter(QStringLiteral("(")).join(QLatin1Char('\n'))));
+            // The labels window: values refused and ranges that give none, what its labels
+            // print, a sheet beyond its page.
+            form.Button9Click();
+            LabelsDialog* labels = form.labelsDialog();
+            labels->findChild<QLineEdit*>(QStringLiteral("LabelsValues"))
+                ->setText(QStringLiteral("4k7 4k75 0R47 abc E24:4k8-4k9 E7:1-2 E12:1"));
+            seen << everythingShown(form) << labels->refusals() << labels->status();
+            for (const LabelDrawing& label : labels->job().labels) {
+                seen << label.value << label.codes;
+                for (const LabelDrawing::Resistor& resistor : label.resistors)
+                    for (const LabelDrawing::Band& band : resistor.bands)
+                        seen << band.mark;
+            }
+            labels->findChild<QDoubleSpinBox*>(QStringLiteral("LabelsOffsetX"))->setValue(20);
+            seen << labels->status();
+            QVERIFY2(labels->status().contains(QStringLiteral("210")),
+                     qPrintable(labels->status()));
+            for (const Text& problem :
+                 {sheetProblem(AveryL7157, {0, 0, 2, 1, false}),
+                  sheetProblem(AveryL7157, {0, 0, 1, 40, false}), sheetProblem(Sheet{}, {})})
+                seen << shown(problem);
+            labels->close();
             delete watchdog;
         }
 
@@ -564,6 +598,33 @@ private slots:
                          qPrintable(QStringLiteral("\"%1\" in \"%2\"").arg(source, text)));
             }
         }
+    }
+
+    // In each language labels mark every colour apart under its band, in a letter or two; the
+    // labels window's keys are each its only one; the codes' line is the language's.
+    void labelsInEachLanguage_data() { eachLanguage(); }
+    void labelsInEachLanguage()
+    {
+        QFETCH(QString, language);
+        const Speaking speaking(language);
+        QVERIFY(speaking.installed());
+        QSet<QString> marks;
+        for (const DigitColourRow& row : DigitColours)
+            marks.insert(translated(row.mark));
+        for (const NamedColour& metal : {Gold, Silver, Pink})
+            marks.insert(translated(metal.mark));
+        QCOMPARE(marks.size(), qsizetype(DigitColours.size() + 3));
+        for (const QString& mark : std::as_const(marks))
+            QVERIFY2(!mark.isEmpty() && mark.size() <= 2, qPrintable(mark));
+        LabelsDialog dialog;
+        QStringList keys = tintavel::testing::mnemonicsOf(dialog);
+        const qsizetype count = keys.size();
+        QVERIFY(count >= 9);
+        keys.removeDuplicates();
+        QVERIFY2(keys.size() == count,
+                 qPrintable(tintavel::testing::mnemonicsOf(dialog).join(' ')));
+        const LabelDrawing label = drawingOf(labelFor({470, 1, DefaultTolerance, std::nullopt}));
+        QCOMPARE(label.codes, QStringList{QStringLiteral("SMD: 4701, 472")});
     }
 
     // In each language every text fits the room the design gives it: the fixed ones as they

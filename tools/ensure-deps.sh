@@ -11,7 +11,7 @@ tintavel_build_packages=(
 tintavel_test_packages=(
     googletest libgtest-dev locales xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick procps
     patchelf
-    valgrind desktop-file-utils appstream lintian man-db file
+    valgrind desktop-file-utils appstream lintian man-db file poppler-utils
     dbus-daemon at-spi2-core python3-pyatspi
 )
 

@@ -22,7 +22,7 @@
         <translation>The program could not be restarted.</translation>
     </message>
     <message>
-        <location filename="../calculator/tables.h" line="+41" />
+        <location filename="../calculator/tables.h" line="+43" />
         <source>Noir</source>
         <extracomment>A colour of the code: under its swatch in the palette, and in screen readers' names of bands and swatches ("Anneau 1 : Noir, 0").</extracomment>
         <translation>Black</translation>
@@ -32,6 +32,13 @@
         <source>noir</source>
         <extracomment>A colour of the code inside a sentence, for a band ("1er anneau noir, pas marron").</extracomment>
         <translation>black</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>N</source>
+        <comment>mark</comment>
+        <extracomment>The mark of black under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Bk</translation>
     </message>
     <message>
         <location line="+2" />
@@ -46,6 +53,13 @@
         <translation>brown</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>M</source>
+        <comment>mark</comment>
+        <extracomment>The mark of brown under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Bn</translation>
+    </message>
+    <message>
         <location line="+2" />
         <source>Rouge</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
@@ -56,6 +70,13 @@
         <source>rouge</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>red</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>R</source>
+        <comment>mark</comment>
+        <extracomment>The mark of red under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+2" />
@@ -70,6 +91,13 @@
         <translation>orange</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>O</source>
+        <comment>mark</comment>
+        <extracomment>The mark of orange under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
         <location line="+2" />
         <source>Jaune</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
@@ -80,6 +108,13 @@
         <source>jaune</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>yellow</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>J</source>
+        <comment>mark</comment>
+        <extracomment>The mark of yellow under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Y</translation>
     </message>
     <message>
         <location line="+2" />
@@ -94,6 +129,13 @@
         <translation>green</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>V</source>
+        <comment>mark</comment>
+        <extracomment>The mark of green under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Gn</translation>
+    </message>
+    <message>
         <location line="+2" />
         <source>Bleu</source>
         <extracomment>A colour of the code (dark blue): under its swatch, in names of bands and swatches.</extracomment>
@@ -104,6 +146,13 @@
         <source>bleu</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>blue</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>B</source>
+        <comment>mark</comment>
+        <extracomment>The mark of dark blue under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Bu</translation>
     </message>
     <message>
         <location line="+2" />
@@ -118,6 +167,13 @@
         <translation>violet</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>Vi</source>
+        <comment>mark</comment>
+        <extracomment>The mark of violet under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
         <location line="+2" />
         <source>Gris</source>
         <extracomment>A colour of the code: under its swatch, in names of bands and swatches.</extracomment>
@@ -128,6 +184,13 @@
         <source>gris</source>
         <extracomment>A colour of the code inside a sentence, for a band.</extracomment>
         <translation>grey</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>G</source>
+        <comment>mark</comment>
+        <extracomment>The mark of grey under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Gy</translation>
     </message>
     <message>
         <location line="+2" />
@@ -142,7 +205,14 @@
         <translation>white</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+3" />
+        <source>Bc</source>
+        <comment>mark</comment>
+        <extracomment>The mark of white under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+21" />
         <source>Argent</source>
         <extracomment>A band's colour (the metal): under its swatch in the tolerance reminder, in names.</extracomment>
         <translation>Silver</translation>
@@ -152,6 +222,13 @@
         <source>argent</source>
         <extracomment>The metal as a band's colour inside a sentence.</extracomment>
         <translation>silver</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>A</source>
+        <comment>mark</comment>
+        <extracomment>The mark of silver under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+2" />
@@ -166,10 +243,24 @@
         <translation>gold</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>Or</source>
+        <comment>mark</comment>
+        <extracomment>The mark of gold under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Gd</translation>
+    </message>
+    <message>
         <location line="+4" />
         <source>rose</source>
         <extracomment>The colour of a band inside a sentence.</extracomment>
         <translation>pink</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rs</source>
+        <comment>mark</comment>
+        <extracomment>The mark of pink under its band on a label: a letter or two, no two colours' alike.</extracomment>
+        <translation>Pk</translation>
     </message>
     <message>
         <location line="+22" />
@@ -430,7 +521,13 @@
         <translation>Read a photo…</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+14" />
+        <source>Étiquettes…</source>
+        <extracomment>The button that opens the window where sheets of labels are printed.</extracomment>
+        <translation>Labels…</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>Aide-mémoire</source>
         <extracomment>What screen readers call the window's background.</extracomment>
         <translation>Reading aid</translation>
@@ -478,7 +575,7 @@
         <translation>Value:</translation>
     </message>
     <message>
-        <location line="-506" />
+        <location line="-519" />
         <source>Coefficient de température</source>
         <extracomment>What screen readers call band 6, the temperature coefficient band.</extracomment>
         <translation>Temperature coefficient</translation>
@@ -491,19 +588,19 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+592" />
+        <location line="+606" />
         <source>Rappel Tolérences</source>
         <extracomment>The title of the tolerance reminder, top right (the classic program's spelling).</extracomment>
         <translation>Tolerances</translation>
     </message>
     <message>
-        <location line="-149" />
+        <location line="-150" />
         <source>Couleur du 4e anneau</source>
         <extracomment>The title of the multiplier options.</extracomment>
         <translation>Colour of the 4th band</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+120" />
+        <location filename="../window/layout.h" line="+121" />
         <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
         <extracomment>The window's title.</extracomment>
         <translation>Tintavel 1% - by the Tintavel team - https://tintavel.example/</translation>
@@ -525,6 +622,12 @@
         <source>Lire les anneaux sur une photo ; on peut aussi déposer une photo sur la fenêtre, ou la coller (%1).</source>
         <extracomment>The tooltip of the button that opens a photo: %1 its keys ("Ctrl+O").</extracomment>
         <translation>Read the bands from a photo; a photo can also be dropped on the window or pasted (%1).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Imprimer des étiquettes pour les tiroirs et les sachets, avec les anneaux en couleurs et les codes CMS (%1).</source>
+        <extracomment>The tooltip of the button that opens the sheets of labels: %1 its keys ("Ctrl+P").</extracomment>
+        <translation>Print labels for drawers and bags, with the bands in colour and the SMD codes (%1).</translation>
     </message>
     <message>
         <location line="+7" />
@@ -570,7 +673,7 @@
         <translation>“%1”: unreadable byte %2 (not UTF-8).</translation>
     </message>
     <message>
-        <location filename="../calculator/result_text.cpp" line="+14" />
+        <location filename="../calculator/result_text.cpp" line="+15" />
         <source>%1 : %2 à %3</source>
         <extracomment>Under the result: what the tolerance allows; %1 the tolerance ("±1 %"), %2 and %3 the lowest and highest values with their unit ("4.653 kOhms").</extracomment>
         <translation>%1: %2 to %3</translation>
@@ -580,6 +683,24 @@
         <source>%1 : %2 à %3 — %4</source>
         <extracomment>Under the result, for a six-band resistor: %1 the tolerance ("±1 %"), %2 and %3 the lowest and highest values with their unit, %4 the temperature coefficient ("50 ppm/K").</extracomment>
         <translation>%1: %2 to %3 — %4</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1 Ω</source>
+        <extracomment>A resistor's value on a label, in ohms with the symbol: %1 the number ("470", "0.47").</extracomment>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 kΩ</source>
+        <extracomment>A resistor's value on a label, in kilo-ohms: %1 the number ("4.7").</extracomment>
+        <translation>%1 kΩ</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 MΩ</source>
+        <extracomment>A resistor's value on a label, in mega-ohms: %1 the number ("1.5").</extracomment>
+        <translation>%1 MΩ</translation>
     </message>
     <message>
         <location filename="../calculator/standard_values.cpp" line="+18" />
@@ -594,13 +715,13 @@
         <translation>Not a standard value (%1): %2 or %3?</translation>
     </message>
     <message>
-        <location filename="../calculator/tables.h" line="-205" />
+        <location filename="../calculator/tables.h" line="-208" />
         <source>Rose</source>
         <extracomment>A band's colour, in the names of the multiplier options and bands.</extracomment>
         <translation>Pink</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-434" />
+        <location filename="../window/layout.cpp" line="-447" />
         <source>%1, %3</source>
         <extracomment>What screen readers call a choice of band 5 or 6: %1 the colour ("Bleu"), %3 what it marks ("±0.25 %", "50 ppm/K").</extracomment>
         <translation>%1, %3</translation>
@@ -630,7 +751,7 @@
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location line="+383" />
+        <location line="+396" />
         <source>Espace ou un clic : choisir la couleur de la tolérance.</source>
         <extracomment>Tooltip and screen readers' description of band 5.</extracomment>
         <translation>Space or a click: choose the colour of the tolerance.</translation>
@@ -654,7 +775,7 @@
         <translation>Temperature coefficient choices</translation>
     </message>
     <message>
-        <location line="+138" />
+        <location line="+139" />
         <source>Couleur du 5e anneau : tolérance</source>
         <extracomment>The title of band 5's colours.</extracomment>
         <translation>Colour of the 5th band: tolerance</translation>
@@ -744,7 +865,7 @@
         <translation>the next standard value above</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-351" />
+        <location filename="../window/layout.cpp" line="-365" />
         <source>Espace ou un clic : lire la résistance ainsi.</source>
         <extracomment>Tooltip and screen readers' description of a proposal's button.</extracomment>
         <translation>Space or a click: read the resistor this way.</translation>
@@ -840,7 +961,7 @@ to choose its colour.</translation>
         <translation>From the keyboard: Tab moves from one button to the next, Space selects a band, then the keys 0 to 9 give the selected band its colour; a band already set is corrected the same way. Bands 5 and 6 open their colours with a click or with Space; Escape closes them. Ctrl+C copies the reading. Ctrl+N starts again.</translation>
     </message>
     <message>
-        <location line="+204" />
+        <location line="+217" />
         <source>Ouvre les couleurs du 4e anneau, le multiplicateur.</source>
         <extracomment>Tooltip and screen readers' description of the button "Multiplicateur".</extracomment>
         <translation>Opens the colours of the 4th band, the multiplier.</translation>
@@ -1175,6 +1296,462 @@ to choose its colour.</translation>
         <source>Meilleure lecture : %1</source>
         <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
         <translation>Best reading: %1</translation>
+    </message>
+    <message>
+        <location filename="../calculator/label_content.cpp" line="+14" />
+        <source>CMS : %1</source>
+        <extracomment>On a label, the codes of surface-mount parts of its value: %1 the codes, apart by commas ("4701, 472"). CMS: composant monté en surface (SMD in English).</extracomment>
+        <translation>SMD: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>EIA-96 : %1</source>
+        <extracomment>On a label, the EIA-96 code of its value: %1 the code ("66B").</extracomment>
+        <translation>EIA-96: %1</translation>
+    </message>
+    <message>
+        <location filename="../calculator/label_sheet.cpp" line="+13" />
+        <source>Planche impossible : il lui faut de une à cent colonnes et rangées d'étiquettes, de tailles positives.</source>
+        <extracomment>Why a sheet of labels cannot be printed: it has no label, or a size that is none.</extracomment>
+        <translation>Impossible sheet: it needs one to a hundred columns and rows of labels, of sizes above zero.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Les étiquettes se chevauchent : leur pas (%1 × %2 mm) est plus petit qu'elles (%3 × %4 mm).</source>
+        <extracomment>Why a sheet of labels cannot be printed: %1 and %2 the pitch across and down, %3 and %4 the labels' width and height, all in millimetres.</extracomment>
+        <translation>The labels overlap: their pitch (%1 × %2 mm) is smaller than they are (%3 × %4 mm).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Les étiquettes sortent de la page (%1 × %2 mm).</source>
+        <extracomment>Why a sheet of labels cannot be printed: with the printer's offset and scale, labels lie beyond the page; %1 and %2 its width and height in millimetres.</extracomment>
+        <translation>The labels go beyond the page (%1 × %2 mm).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>La première étiquette demandée (%1) n'est pas sur la planche, qui en a %2.</source>
+        <extracomment>Why a sheet of labels cannot be printed: %1 the first label asked for, %2 how many the sheet has.</extracomment>
+        <translation>The first label asked for (%1) is not on the sheet, which has %2.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>L'échelle %1 n'est pas entre %2 et %3.</source>
+        <extracomment>Why a sheet of labels cannot be printed: %1 the printer's scale asked for, %2 and %3 the least and greatest there may be (0.8 and 1.2).</extracomment>
+        <translation>The scale %1 is not between %2 and %3.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pour plier, il faut au moins deux rangées d'étiquettes.</source>
+        <extracomment>Why labels cannot be printed folded: each needs its copy in the row above it.</extracomment>
+        <translation>Folding needs at least two rows of labels.</translation>
+    </message>
+    <message>
+        <location filename="../calculator/label_sheet.h" line="+43" />
+        <source>A4</source>
+        <extracomment>The name of the A4 paper size.</extracomment>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lettre US</source>
+        <extracomment>The name of the US Letter paper size (8.5 x 11 in).</extracomment>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <location filename="../calculator/value_list.cpp" line="+15" />
+        <source>« %1 » : aucune série de ce nom (%2).</source>
+        <extracomment>Why a range of a list of values for labels is none: %1 what was typed ("E7:10-1M"), %2 the series there are ("E12, E24, E48, E96, E192").</extracomment>
+        <translation>“%1”: no series of that name (%2).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : plage illisible (exemple : %2).</source>
+        <extracomment>Why a range of a list of values for labels is none: %1 what was typed, %2 a range as it is written ("E12:10-1M": the values of E12 from 10 ohms to 1 megaohm).</extracomment>
+        <translation>“%1”: unreadable range (example: %2).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : aucune valeur de la série entre ces bornes.</source>
+        <extracomment>Why a range of a list of values for labels gives none: %1 what was typed ("E12:4k8-4k9"), no value of the series lying between its bounds.</extracomment>
+        <translation>“%1”: no value of the series between these bounds.</translation>
+    </message>
+    <message>
+        <location filename="../window/label_command.cpp" line="+21" />
+        <source>Aucune valeur à imprimer.</source>
+        <extracomment>The labels command's message where the values it is given hold none (blanks only).</extracomment>
+        <translation>No value to print.</translation>
+    </message>
+    <message>
+        <location filename="../window/label_options.cpp" line="+20" />
+        <source>Usage : %1 --labels VALEURS [--sheet %2|PLANCHE] [--offset X,Y] [--scale FACTEUR] [--first N] [--fold] --pdf FICHIER</source>
+        <extracomment>The labels command's usage, printed where its arguments are wrong: %1 the program's name, %2 the sheets it knows by name ("L7157|5260"). VALEURS, PLANCHE, FACTEUR and FICHIER stand for what the user gives.</extracomment>
+        <translation>Usage: %1 --labels VALUES [--sheet %2|SHEET] [--offset X,Y] [--scale FACTOR] [--first N] [--fold] --pdf FILE</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>« %1 » : planche illisible (exemples : %2, « %3 »).</source>
+        <extracomment>The labels command's message for a sheet it cannot read: %1 what was given, %2 and %3 two sheets as it reads them ("L7157", and one's own in millimetres).</extracomment>
+        <translation>“%1”: unreadable sheet (examples: %2, “%3”).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : décalage illisible, en millimètres vers la droite et le bas (exemple : %2).</source>
+        <extracomment>The labels command's message for an offset it cannot read: %1 what was given, %2 an offset as it reads it ("1.5,-0.5": millimetres right and down).</extracomment>
+        <translation>“%1”: unreadable offset, in millimetres right and down (example: %2).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>« %1 » : échelle illisible (exemple : %2).</source>
+        <extracomment>The labels command's message for a scale it cannot read: %1 what was given, %2 a scale as it reads it ("0.98").</extracomment>
+        <translation>“%1”: unreadable scale (example: %2).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : première étiquette illisible, un numéro à partir de 1.</source>
+        <extracomment>The labels command's message for a first label it cannot read: %1 what was given.</extracomment>
+        <translation>“%1”: unreadable first label, a number from 1.</translation>
+    </message>
+    <message>
+        <location filename="../window/label_pdf.cpp" line="+17" />
+        <source>Impossible d'écrire « %1 » : %2</source>
+        <extracomment>Why the labels could not be written as a PDF: %1 the file's path, %2 the system's reason.</extracomment>
+        <translation>Cannot write “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Étiquettes de résistances</source>
+        <extracomment>The title of a PDF of labels, which PDF readers show, and the name of a print job of them.</extracomment>
+        <translation>Resistor labels</translation>
+    </message>
+    <message>
+        <location filename="../window/labels_dialog.cpp" line="+35" />
+        <source>Étiquettes — Tintavel</source>
+        <extracomment>The title of the window where sheets of labels are made.</extracomment>
+        <translation>Labels — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Valeurs :</source>
+        <extracomment>Before the field where the values of the labels are typed; &amp; marks the key that goes there with Alt, a letter no other control of the window has.</extracomment>
+        <translation>&amp;Values:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Valeurs des étiquettes</source>
+        <extracomment>What screen readers call the field where the values of the labels are typed.</extracomment>
+        <translation>Values of the labels</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>ex. %1</source>
+        <extracomment>The hint in the labels' values field while it is empty: %1 values as they are typed.</extracomment>
+        <translation>e.g. %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Valeurs séparées par des espaces, comme le champ Valeur les lit ; une série s'écrit aussi %1.</source>
+        <extracomment>What screen readers add about the labels' values field: how values are written; %1 a series range as it is written ("E12:10-1M": the values of E12 from 10 ohms to 1 megaohm).</extracomment>
+        <translation>Values apart by spaces, as the Value field reads them; a series may be written %1 too.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Une &amp;série :</source>
+        <extracomment>A box to tick: labels for the values of a series too, between two bounds; &amp; marks its key.</extracomment>
+        <translation>A &amp;series:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Série</source>
+        <extracomment>What screen readers call the list of series for the labels.</extracomment>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>de</source>
+        <extracomment>Between the series and its lowest value: "E12 de 10 à 1M".</extracomment>
+        <translation>from</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>à</source>
+        <extracomment>Between the series' lowest and highest values: "E12 de 10 à 1M".</extracomment>
+        <translation>to</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Plus petite valeur de la série</source>
+        <extracomment>What screen readers call the field of the series' lowest value.</extracomment>
+        <translation>Lowest value of the series</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Plus grande valeur de la série</source>
+        <extracomment>What screen readers call the field of the series' highest value.</extracomment>
+        <translation>Highest value of the series</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Valeurs non imprimées</source>
+        <extracomment>What screen readers call the list of the values that are none.</extracomment>
+        <translation>Values not printed</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>P&amp;lanche :</source>
+        <extracomment>Before the list of sheets of labels; &amp; marks its key.</extracomment>
+        <translation>S&amp;heet:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Planche d'étiquettes</source>
+        <extracomment>What screen readers call the list of sheets of labels.</extracomment>
+        <translation>Sheet of labels</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Avery %1 — %2, %3 × %4 étiquettes de %5 × %6 mm</source>
+        <extracomment>An entry of the list of sheets: %1 its maker's number ("L7157"), %2 its paper ("A4"), %3 and %4 its columns and rows, %5 and %6 its labels' width and height in millimetres.</extracomment>
+        <translation>Avery %1 — %2, %3 × %4 labels of %5 × %6 mm</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Planche personnelle (mm)</source>
+        <extracomment>The last entry of the list of sheets: one's own, given in millimetres.</extracomment>
+        <translation>Your own sheet (mm)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Page :</source>
+        <extracomment>Before the width and height of the page of one's own sheet.</extracomment>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Étiquette :</source>
+        <extracomment>Before the width and height of the labels of one's own sheet.</extracomment>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Colonnes, rangées :</source>
+        <extracomment>Before the columns and rows of labels of one's own sheet.</extracomment>
+        <translation>Columns, rows:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Marges (gauche, haut) :</source>
+        <extracomment>Before where the first label lies on one's own sheet: from the page's left and top edges.</extracomment>
+        <translation>Margins (left, top):</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pas (horizontal, vertical) :</source>
+        <extracomment>Before the pitch of one's own sheet: from one label's corner to the next one's, across and down.</extracomment>
+        <translation>Pitch (across, down):</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Largeur de la page</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels, in millimetres.</extracomment>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Hauteur de la page</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels, in millimetres.</extracomment>
+        <translation>Page height</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Largeur d'une étiquette</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels, in millimetres.</extracomment>
+        <translation>Label width</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Hauteur d'une étiquette</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels, in millimetres.</extracomment>
+        <translation>Label height</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Marge de gauche</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: from the page's left edge to the first label's, in millimetres.</extracomment>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Marge du haut</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: from the page's top edge to the first label's, in millimetres.</extracomment>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pas horizontal</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: from one label's left edge to the next one's, in millimetres.</extracomment>
+        <translation>Pitch across</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Pas vertical</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: from one label's top edge to the next one's below, in millimetres.</extracomment>
+        <translation>Pitch down</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Colonnes</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: how many across.</extracomment>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rangées</source>
+        <extracomment>What screen readers call a field of one's own sheet of labels: how many down.</extracomment>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Décalage (mm) :</source>
+        <extracomment>Before the printer's offset, in millimetres, that the labels make up for; &amp; marks its key.</extracomment>
+        <translation>&amp;Offset (mm):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Décalage vers la droite, en millimètres</source>
+        <extracomment>What screen readers call the field of the printer's offset across.</extracomment>
+        <translation>Offset to the right, in millimetres</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Décalage vers le bas, en millimètres</source>
+        <extracomment>What screen readers call the field of the printer's offset down.</extracomment>
+        <translation>Offset down, in millimetres</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>É&amp;chelle :</source>
+        <extracomment>Before the printer's scale, in percent, that the labels make up for; &amp; marks its key.</extracomment>
+        <translation>Sc&amp;ale:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>P&amp;remière étiquette :</source>
+        <extracomment>Before the number of the first free label on a sheet partly used; &amp; marks its key.</extracomment>
+        <translation>&amp;First label:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Pli&amp;er : chaque étiquette deux fois, la copie retournée au-dessus</source>
+        <extracomment>A box to tick: each label twice, its copy turned over above it, to fold over a bag's edge; &amp; marks its key.</extracomment>
+        <translation>Fo&amp;ld: each label twice, its copy turned over above it</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Imprimer…</source>
+        <extracomment>The button that prints the labels through the print dialog; &amp; marks its key.</extracomment>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>E&amp;nregistrer en PDF…</source>
+        <extracomment>The button that saves the labels as a PDF file; &amp; marks its key.</extracomment>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Fermer</source>
+        <extracomment>The button that closes the labels window; &amp; marks its key.</extracomment>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>◀</source>
+        <extracomment>The button that shows the page before in the labels' preview (an arrow).</extracomment>
+        <translation>◀</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Page précédente</source>
+        <extracomment>What screen readers call that button.</extracomment>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>▶</source>
+        <extracomment>The button that shows the page after in the labels' preview (an arrow).</extracomment>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Page suivante</source>
+        <extracomment>What screen readers call that button.</extracomment>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Page %1 sur %2</source>
+        <extracomment>Under the labels' preview: %1 the page shown, %2 how many there are.</extracomment>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Aperçu de la page %1 sur %2, telle qu'imprimée</source>
+        <extracomment>What screen readers call the labels' preview: %1 the page shown, %2 how many there are.</extracomment>
+        <translation>Preview of page %1 of %2, as it prints</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Étiquettes : %1 — pages : %2</source>
+        <extracomment>Under the labels' preview: %1 how many labels, %2 how many pages.</extracomment>
+        <translation>Labels: %1 — pages: %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Tapez des valeurs (%1) ou cochez une série.</source>
+        <extracomment>Under the labels' preview while there is no value: %1 values as they are typed.</extracomment>
+        <translation>Type values (%1) or tick a series.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enregistrer les étiquettes en PDF</source>
+        <extracomment>The title of the file chooser where the labels are saved as a PDF.</extracomment>
+        <translation>Save the labels as PDF</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>etiquettes.pdf</source>
+        <extracomment>The name the file chooser offers for a PDF of labels.</extracomment>
+        <translation>labels.pdf</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Documents PDF (*.pdf)</source>
+        <extracomment>The file chooser's filter for PDF files.</extracomment>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Enregistré : %1</source>
+        <extracomment>Under the labels' preview once they are saved: %1 the file's path.</extracomment>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Étiquettes envoyées à l'imprimante.</source>
+        <extracomment>Under the labels' preview once they have gone to the printer.</extracomment>
+        <translation>Labels sent to the printer.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Impression impossible : %1</source>
+        <extracomment>A message box where the labels could not be printed: %1 why.</extracomment>
+        <translation>Cannot print: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>l'imprimante n'a pas démarré.</source>
+        <extracomment>Why the labels could not be printed, where the printer gave no reason.</extracomment>
+        <translation>the printer did not start.</translation>
     </message>
 </context>
 </TS>

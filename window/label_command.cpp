@@ -17,8 +17,8 @@
 namespace tintavel {
 namespace {
 
-//: The labels command's message where the values give none: %1 what was given.
-constexpr Marked NoValues = TINTAVEL_TR("« %1 » : aucune valeur à imprimer.");
+//: The labels command's message where the values it is given hold none (blanks only).
+constexpr Marked NoValues = TINTAVEL_TR("Aucune valeur à imprimer.");
 
 constexpr int Written = 0;
 constexpr int NotWritten = 1;
@@ -70,9 +70,7 @@ std::optional<int> runLabelsCommand(int argc, char* argv[])
     if (!list.refusals.empty())
         return refuse(shown(list.refusals.front()), BadInput);
     if (list.values.empty())
-        return refuse(
-            shown(Text(NoValues, {Text::verbatim(quotedAsTyped(options.values.toStdString()))})),
-            BadInput);
+        return refuse(translated(NoValues), BadInput);
     if (const Text problem = sheetProblem(options.sheet, options.printing); !problem.empty())
         return refuse(shown(problem), BadInput);
 

@@ -4,6 +4,7 @@
 #include "language.h"
 #include "text.h"
 #include "translatable.h"
+#include "value_parser.h"
 
 #include <QLocale>
 
@@ -50,7 +51,7 @@ QString usage()
 
 Text quoting(const QString& given)
 {
-    return Text::verbatim(given.toStdString());
+    return Text::verbatim(quotedAsTyped(given.toStdString()));
 }
 
 // A number as the command line writes it: a point for decimals, whatever the region.

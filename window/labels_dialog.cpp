@@ -40,10 +40,10 @@ constexpr Marked ValuesWord = TINTAVEL_TR("&Valeurs :");
 constexpr Marked ValuesName = TINTAVEL_TR("Valeurs des étiquettes");
 //: The hint in the labels' values field while it is empty: %1 values as they are typed.
 constexpr Marked ValuesHint = TINTAVEL_TR("ex. %1");
-//: What screen readers add about the labels' values field: how values are written.
-constexpr Marked ValuesHelp = TINTAVEL_TR(
-    "Valeurs séparées par des espaces, comme le champ Valeur les lit ; une série s'écrit "
-    "aussi E12:10-1M.");
+//: What screen readers add about the labels' values field: how values are written; %1 a
+//: series range as it is written ("E12:10-1M": the values of E12 from 10 ohms to 1 megaohm).
+constexpr Marked ValuesHelp = TINTAVEL_TR("Valeurs séparées par des espaces, comme le champ "
+                                          "Valeur les lit ; une série s'écrit aussi %1.");
 //: A box to tick: labels for the values of a series too, between two bounds; & marks its
 //: key.
 constexpr Marked SeriesWord = TINTAVEL_TR("Une &série :");
@@ -159,6 +159,7 @@ constexpr Marked CannotPrint = TINTAVEL_TR("Impression impossible : %1");
 constexpr Marked PrinterFailed = TINTAVEL_TR("l'imprimante n'a pas démarré.");
 
 constexpr std::string_view ValuesExample = "4k7 10k 1M5 0R47";
+constexpr std::string_view RangeExample = "E12:10-1M";
 constexpr Series DefaultSeries = Series::E12;
 constexpr std::string_view DefaultFrom = "10";
 constexpr std::string_view DefaultTo = "1M";
@@ -215,7 +216,8 @@ LabelsDialog::LabelsDialog(QWidget* parent) : QDialog(parent)
     values_->setPlaceholderText(
         shown(Text(ValuesHint, {Text::verbatim(std::string(ValuesExample))})));
     values_->setAccessibleName(translated(ValuesName));
-    values_->setAccessibleDescription(translated(ValuesHelp));
+    values_->setAccessibleDescription(
+        shown(Text(ValuesHelp, {Text::verbatim(std::string(RangeExample))})));
     series_ = new QCheckBox(translated(SeriesWord));
     series_->setObjectName(QStringLiteral("LabelsSeries"));
     seriesName_ = new QComboBox;
