@@ -45,7 +45,7 @@ QString usage()
 {
     std::string names;
     for (const Sheet& sheet : StandardSheets)
-        names += (names.empty() ? "" : "|") + std::string(sheet.name);
+        names.append(names.empty() ? "" : "|").append(sheet.name);
     return said(Text(Usage, {Text::verbatim("tintavel"), Text::verbatim(names)}));
 }
 

@@ -14,7 +14,8 @@ trap 'end_tagged; rm -rf "$scratch"' EXIT
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-liberation; do
+# Qt Print Support comes through the print module, by shlibdeps.
+for needed in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ "$depends" != *libqt6svg6* ]] || fail "the package depends on libqt6svg6, which the program never loads"
@@ -48,6 +49,20 @@ done
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$share/doc/tintavel/copyright" || fail "no machine-readable copyright"
 echo "stripped, no run path, manual pages in English and French, copyright, catalogues"
+
+# The print module where the program looks for it, as stripped and as bare of run paths,
+# with its entry; the installed program writes labels.
+module=$(find "$root/usr/lib" -name tintavel_print.so)
+[ -n "$module" ] && [ "$(dirname "$module")" = "$(dirname "$program")/../lib/$(gcc -print-multiarch)/tintavel" ] ||
+    [ "$(realpath "$(dirname "$module")")" = "$(realpath "$root/usr/lib/$(gcc -print-multiarch)/tintavel")" ] ||
+    fail "no print module in lib/$(gcc -print-multiarch)/tintavel: $module"
+readelf -d "$module" | grep -qiE 'rpath|runpath' && fail "the print module carries a run path"
+file "$module" | grep -q ', stripped' || fail "the print module is not stripped"
+nm -D --defined-only "$module" | grep -qw tintavel_print || fail "the print module has no entry"
+(cd "$scratch" && env -u DISPLAY "$program" --labels "4k7 E12:10-1k" --pdf labels.pdf) ||
+    fail "the installed program writes no labels"
+[ "$(pdfinfo "$scratch/labels.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "labels.pdf: not one page"
+echo "print module: $(realpath --relative-to="$root" "$module"), stripped; labels written"
 
 # Starts the installed program in the given environment and checks its caption's start;
 # leaves it running (pid, wid) for more checks.
