@@ -29,12 +29,12 @@ constexpr double ToleranceTag = 0.12;  // of a resistor's row's width
 constexpr double BodyHeight = 0.50;    // of a resistor's row
 constexpr double MarkHeight = 0.30;    // of a resistor's row
 constexpr double MarkGap = 0.03;       // of a resistor's row, under the body
-constexpr double LeadLength = 0.07;    // of the resistor's width, each side
+constexpr double LeadLength = 0.05;    // of the resistor's width, each side
 constexpr double LeadThickness = 0.07; // of the body's height
-constexpr double BandWidth = 0.085;    // of the body's width
-constexpr double FirstBand = 0.13;     // the first band's middle, along the body
-constexpr double LastDigitBand = 0.62; // the multiplier's
-constexpr double ToleranceBand = 0.84; // set apart, as on a resistor
+constexpr double BandWidth = 0.08;     // of the body's width
+constexpr double FirstBand = 0.11;     // the first band's middle, along the body
+constexpr double LastDigitBand = 0.66; // the multiplier's
+constexpr double ToleranceBand = 0.87; // set apart, as on a resistor
 constexpr double Corner = 0.28;        // of the body's height
 
 // Ink: edges dark enough that yellow, white and the beige body show on white paper.
@@ -100,8 +100,8 @@ LabelGeometry::Resistor resistorIn(const LabelDrawing::Resistor& drawn, const QR
                               length * (i < digits ? FirstBand + pitch * double(i) : ToleranceBand);
         resistor.bands.push_back(QRectF(middle - length * BandWidth / 2, resistor.body.top(),
                                         length * BandWidth, resistor.body.height()));
-        // Marks apart by a third of the pitch: read as one each, not as a word.
-        const double room = length * pitch * 0.7;
+        // Marks apart by a fifth of the pitch at least: read as one each, not as a word.
+        const double room = length * pitch * 0.78;
         resistor.marks.push_back({drawn.bands[i].mark,
                                   QRectF(middle - room / 2, markRow.top(), room, markRow.height()),
                                   0, true});

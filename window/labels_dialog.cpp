@@ -184,6 +184,7 @@ QDoubleSpinBox* lengthField(double most, double least = 0)
     field->setRange(least, most);
     field->setDecimals(2);
     field->setSingleStep(0.1);
+    field->setSuffix(QStringLiteral("\u00A0mm"));
     return field;
 }
 
