@@ -371,25 +371,25 @@ LabelsDialog::LabelsDialog(QWidget* parent) : QDialog(parent)
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(values_, &QLineEdit::textChanged, this, &LabelsDialog::update);
+    connect(values_, &QLineEdit::textChanged, this, &LabelsDialog::refresh);
     connect(series_, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* field : {static_cast<QWidget*>(seriesName_), static_cast<QWidget*>(from_),
                                static_cast<QWidget*>(to_)})
             field->setEnabled(on);
-        update();
+        refresh();
     });
-    connect(seriesName_, &QComboBox::currentIndexChanged, this, &LabelsDialog::update);
-    connect(from_, &QLineEdit::textChanged, this, &LabelsDialog::update);
-    connect(to_, &QLineEdit::textChanged, this, &LabelsDialog::update);
+    connect(seriesName_, &QComboBox::currentIndexChanged, this, &LabelsDialog::refresh);
+    connect(from_, &QLineEdit::textChanged, this, &LabelsDialog::refresh);
+    connect(to_, &QLineEdit::textChanged, this, &LabelsDialog::refresh);
     connect(sheet_, &QComboBox::currentIndexChanged, this, &LabelsDialog::showSheet);
     for (QDoubleSpinBox* field : lengths_)
-        connect(field, &QDoubleSpinBox::valueChanged, this, &LabelsDialog::update);
+        connect(field, &QDoubleSpinBox::valueChanged, this, &LabelsDialog::refresh);
     for (QSpinBox* field : counts_)
-        connect(field, &QSpinBox::valueChanged, this, &LabelsDialog::update);
+        connect(field, &QSpinBox::valueChanged, this, &LabelsDialog::refresh);
     for (QDoubleSpinBox* field : {offsetX_, offsetY_, scale_})
-        connect(field, &QDoubleSpinBox::valueChanged, this, &LabelsDialog::update);
-    connect(first_, &QSpinBox::valueChanged, this, &LabelsDialog::update);
-    connect(fold_, &QCheckBox::toggled, this, &LabelsDialog::update);
+        connect(field, &QDoubleSpinBox::valueChanged, this, &LabelsDialog::refresh);
+    connect(first_, &QSpinBox::valueChanged, this, &LabelsDialog::refresh);
+    connect(fold_, &QCheckBox::toggled, this, &LabelsDialog::refresh);
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(preview_->page() - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { showPage(preview_->page() + 1); });
     connect(print_, &QPushButton::clicked, this, &LabelsDialog::print);
@@ -426,7 +426,7 @@ void LabelsDialog::showSheet(int index)
         field->setEnabled(own);
     for (QSpinBox* field : counts_)
         field->setEnabled(own);
-    update();
+    refresh();
 }
 
 Sheet LabelsDialog::sheetNow() const
@@ -469,7 +469,7 @@ QString LabelsDialog::status() const
     return status_->text();
 }
 
-void LabelsDialog::update()
+void LabelsDialog::refresh()
 {
     if (updating_)
         return;

@@ -50,7 +50,7 @@ private:
     void showSheet(int index);
     Sheet sheetNow() const;
     SheetOptions optionsNow() const;
-    void update();
+    void refresh();
     void showPage(int page);
     void print();
     void choosePdf();
