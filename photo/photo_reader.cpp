@@ -31,6 +31,25 @@ void keepLikeliest(Search& search, const PartColours& colours)
     search.hypotheses = std::move(likeliest);
 }
 
+// Whether the stages can work between these ends: pixels there are, the ends are numbers on
+// them (a pixel's slack for rounding), and a body of that length, as slim as the axis looks
+// for, fits in them.
+bool workable(const Pixels& pixels, Point first, Point second, const AxisParameters& axis)
+{
+    if (pixels.width <= 0 || pixels.height <= 0 || !pixels.data ||
+        pixels.stride < 3 * static_cast<std::size_t>(pixels.width))
+        return false;
+    const auto on = [&](Point p) {
+        return std::isfinite(p.x) && std::isfinite(p.y) && p.x >= -1 && p.y >= -1 &&
+               p.x <= pixels.width + 1 && p.y <= pixels.height + 1;
+    };
+    if (!on(first) || !on(second))
+        return false;
+    const double length = std::hypot(second.x - first.x, second.y - first.y);
+    return 2 * axis.slimmestBody * length * length <=
+           static_cast<double>(pixels.width) * static_cast<double>(pixels.height);
+}
+
 } // namespace
 
 Result read(const Pixels& pixels, Point first, Point second)
@@ -45,6 +64,10 @@ Result read(const Pixels& pixels, Point first, Point second, const Parameters& p
     Record& record = result.record;
     record.first = first;
     record.second = second;
+    if (!workable(pixels, first, second, parameters.axis)) {
+        result.failure = Failure::NoBody;
+        return result;
+    }
     const Sampler sampler(pixels);
 
     record.axis = placeAxis(sampler, first, second, parameters.axis);

@@ -29,6 +29,9 @@ inline constexpr int ShortestBody = 30;
 
 // Reads the resistor whose body lies between the two ends (in pixels, either first; a few
 // pixels off the body's axis or short of an end cap is as good), with today's colour model.
+// Any two points are taken: ends off the pixels (or no numbers at all), or further apart than
+// a body the pixels could hold, are answered NoBody before any stage runs, so that the work,
+// which grows with the square of the length, stays within the pixels'.
 Result read(const Pixels& pixels, Point first, Point second);
 Result read(const Pixels& pixels, Point first, Point second, const Parameters& parameters,
             const ColourModel& model);

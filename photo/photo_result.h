@@ -45,8 +45,9 @@ struct Doubt {
     std::vector<BandColour> otherwise;
 };
 
-// Why no reading is possible.
-enum class Failure { None, TooShort, GreyScale, NoBands };
+// Why no reading is possible. NoBody: the ends lie off the pixels (or are no numbers), or
+// further apart than a body the photo could hold.
+enum class Failure { None, TooShort, GreyScale, NoBands, NoBody };
 
 struct Result {
     Failure failure = Failure::None;

@@ -33,6 +33,10 @@ constexpr Marked NoBands = TINTAVEL_TR("Aucun anneau ne se détache le long du c
 //: bands of a body so small do not show.
 constexpr Marked TooShort =
     TINTAVEL_TR("Le corps ne fait que %1 pixels : approchez-vous pour que ses anneaux se voient.");
+//: Why a photo gives no reading: the ends marked lie off the photo, or so far apart that no
+//: resistor's body between them could be in it.
+constexpr Marked NoBody =
+    TINTAVEL_TR("Aucun corps de résistance ne tient entre ces extrémités sur la photo.");
 //: Why a photo gives no reading: it has no colour.
 constexpr Marked GreyScale =
     TINTAVEL_TR("Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.");
@@ -76,6 +80,7 @@ Text failureText(const Result& result)
     case Failure::TooShort:
         return Text(TooShort, {Text::number(std::to_string(result.bodyLength))});
     case Failure::GreyScale: return GreyScale;
+    case Failure::NoBody: return NoBody;
     case Failure::NoBands:
     case Failure::None: break;
     }

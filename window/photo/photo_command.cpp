@@ -109,6 +109,7 @@ const char* problemName(photo::Failure failure)
     switch (failure) {
     case photo::Failure::TooShort: return "too-short";
     case photo::Failure::GreyScale: return "grey-scale";
+    case photo::Failure::NoBody: return "no-body";
     case photo::Failure::NoBands:
     case photo::Failure::None: break;
     }
