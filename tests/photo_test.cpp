@@ -201,8 +201,8 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("missing") << "none.jpg" << int(PhotoProblem::Missing) << "introuvable";
         QTest::newRow("a folder") << "." << int(PhotoProblem::Unreadable) << "impossible d'ouvrir";
-        QTest::newRow("no image") << "words.jpg" << int(PhotoProblem::NotAnImage)
-                                  << "n'est pas une image";
+        QTest::newRow("no image") << "words.jpg" << int(PhotoProblem::NotAPhoto)
+                                  << "n'est pas une photo";
         QTest::newRow("cut short") << "cut.jpg" << int(PhotoProblem::Truncated) << "tronquée";
         QTest::newRow("a bomb") << "bomb.png" << int(PhotoProblem::TooLarge) << "trop grande";
         QTest::newRow("too heavy to decode")

@@ -86,7 +86,7 @@ bad() {
     [ -z "$out" ] || fail "$what: something on standard output"
 }
 bad "missing file" "introuvable" --read-photo "$scratch/none.jpg" --ends "1,1,50,50"
-bad "not an image" "pas une image" --read-photo "$scratch/words.jpg" --ends "1,1,50,50"
+bad "not an image" "pas une photo" --read-photo "$scratch/words.jpg" --ends "1,1,50,50"
 bad "cut short" "tronquée" --read-photo "$scratch/cut.jpg" --ends "$x1,$y1,$x2,$y2"
 bad "a decompression bomb" "trop grande" --read-photo "$scratch/bomb.png" --ends "1,1,50,50"
 bad "ends outside" "sortent de la photo" --read-photo "$photos/$file" --ends "1,1,5000,50"

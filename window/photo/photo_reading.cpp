@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photo_reading.h"
 
+#include "language.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -12,24 +14,28 @@ namespace {
 // Around the body, as far as the reader looks for its outline and its caps.
 constexpr double Surroundings = 0.6;
 
+// An end as far out as the part around it can still be written in whole pixels; one that is
+// no number at all at the origin (the reader refuses it, with no more than a pixel decoded).
+constexpr double Furthest = 4e8;
+QPointF bounded(QPointF end)
+{
+    const auto one = [](double v) {
+        return std::isfinite(v) ? std::clamp(v, -Furthest, Furthest) : 0.0;
+    };
+    return {one(end.x()), one(end.y())};
+}
+
 // The scale a body is read at: its own pixels, or fewer where it is longer than needed.
 double readingScale(QPointF first, QPointF second)
 {
-    const double length = QLineF(first, second).length();
+    const double length = QLineF(bounded(first), bounded(second)).length();
     return length <= LongestBodyRead ? 1.0 : LongestBodyRead / length;
-}
-
-int longestSideFor(const QRect& region, QPointF first, QPointF second)
-{
-    const double scale = readingScale(first, second);
-    if (scale >= 1)
-        return 0;
-    return static_cast<int>(std::ceil(std::max(region.width(), region.height()) * scale));
 }
 
 QRect regionWithSlack(QPointF first, QPointF second, double slack)
 {
-    const int more = static_cast<int>(std::ceil(slack * QLineF(first, second).length()));
+    const double length = QLineF(bounded(first), bounded(second)).length();
+    const int more = static_cast<int>(std::ceil(std::clamp(slack, 0.0, 0.5) * length));
     return regionAround(first, second).adjusted(-more, -more, more, more);
 }
 
@@ -43,13 +49,14 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
     PhotoReading reading;
     if (!decoded.image) {
         reading.kind = decoded.kind;
+        reading.why = decoded.why;
         reading.problem = decoded.problem;
         return reading;
     }
     const QImage& image = *decoded.image;
     const auto inImage = [&](QPointF p) {
-        return photo::Point{(p.x() - decoded.region.x()) * decoded.scale,
-                            (p.y() - decoded.region.y()) * decoded.scale};
+        const QPointF in = decoded.inPart(p);
+        return photo::Point{in.x(), in.y()};
     };
     const photo::Pixels pixels{image.width(), image.height(),
                                static_cast<std::size_t>(image.bytesPerLine()), image.constBits()};
@@ -62,6 +69,8 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
 
 QRect regionAround(QPointF first, QPointF second)
 {
+    first = bounded(first);
+    second = bounded(second);
     const double length = QLineF(first, second).length();
     const double margin = Surroundings * length + 4;
     return QRectF(first, second)
@@ -70,16 +79,24 @@ QRect regionAround(QPointF first, QPointF second)
         .toAlignedRect();
 }
 
+DecodedPhoto decodeAround(const PhotoSource& source, QPointF first, QPointF second, double slack,
+                          const StillWanted& wanted)
+{
+    return decodeSourceAt(source, regionWithSlack(first, second, slack),
+                          readingScale(first, second), wanted);
+}
+
 DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, double slack)
 {
-    const QRect region = regionWithSlack(first, second, slack);
-    return decodePhoto(path, region, longestSideFor(region, first, second));
+    DecodedPhoto decoded = decodeAround(PhotoSource::file(path), first, second, slack);
+    if (!decoded.image)
+        decoded.problem = shown(decoded.why);
+    return decoded;
 }
 
 DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack)
 {
-    const QRect region = regionWithSlack(first, second, slack);
-    return fromImage(image, region, longestSideFor(region, first, second));
+    return fromImageAt(image, regionWithSlack(first, second, slack), readingScale(first, second));
 }
 
 bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second)

@@ -16,7 +16,8 @@ namespace tintavel {
 struct PhotoReading {
     photo::Result result;
     PhotoProblem kind = PhotoProblem::None; // the photo could not be decoded
-    QString problem;
+    Text why;
+    QString problem; // `why` in the user's language (readPhotoFile only)
 };
 
 // The longest a body need be for its bands to be read, in pixels: a larger one is read
@@ -33,6 +34,8 @@ PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second);
 // decoded, then read. `slack` widens the part by that share of the body's length, so that ends
 // moved a little later are read from it again without decoding the photo anew.
 DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, double slack = 0);
+DecodedPhoto decodeAround(const PhotoSource& source, QPointF first, QPointF second, double slack,
+                          const StillWanted& wanted = {});
 PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second);
 // The same for an image in memory.
 DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack = 0);
