@@ -7,6 +7,7 @@
 // process's peak resident memory, for the test to run in a process of its own.
 #include "accessibility.h"
 #include "form1.h"
+#include "hostile_photos.h"
 #include "language.h"
 #include "photo_entry.h"
 #include "photo_file.h"
@@ -18,6 +19,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -31,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -149,6 +152,40 @@ QPoint onView(const PhotoView& view, QPointF photo)
     return (photo * view.zoom()).toPoint();
 }
 
+// Opens a photo from the main window, as a drop would, and waits for it to come: whether it
+// shows.
+bool opens(TForm1& form, const QString& path)
+{
+    form.photoEntry().openFile(path);
+    PhotoWindow* window = form.photoEntry().window();
+    QSignalSpy shown(window, &PhotoWindow::photoShown);
+    return shown.wait(60000) && shown.at(0).at(0).toBool();
+}
+
+// Waits for the photo window's work (decoding, reading) to end.
+bool settled(PhotoWindow& window)
+{
+    return QTest::qWaitFor([&window] { return !window.busy(); }, 60000);
+}
+
+// The process's threads of that name.
+int threadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        count += comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name;
+    }
+    return count;
+}
+
+// A GIF that takes Qt's decoder most of a second, its codes standing for 250 million pixels.
+QByteArray slowGif()
+{
+    return tintavel::testing::codeBombGif(2000, 1500, 250'000'000);
+}
+
 long peakResidentKilobytes()
 {
     rusage usage{};
@@ -230,7 +267,8 @@ private slots:
         QTest::addColumn<bool>("held");
         QTest::newRow("the same ends") << QPointF(110, 150) << QPointF(290, 150) << true;
         QTest::newRow("moved by ten pixels") << QPointF(120, 140) << QPointF(295, 160) << true;
-        QTest::newRow("moved out of the part") << QPointF(1500, 1000) << QPointF(1680, 1000) << false;
+        QTest::newRow("moved out of the part")
+            << QPointF(1500, 1000) << QPointF(1680, 1000) << false;
         QTest::newRow("a body read at a smaller scale")
             << QPointF(-900, 150) << QPointF(1300, 150) << false;
     }
@@ -359,13 +397,15 @@ private slots:
     {
         TForm1 form(Shell{});
         form.show();
-        QVERIFY(form.photoEntry().openFile(made));
+        QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
         QVERIFY(window && window->isVisible());
         PhotoView* view = window->view();
         QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeFirst));
+        QVERIFY(settled(*window));
         QVERIFY(window->readingsList()->count() == 0);
         QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
+        QVERIFY(settled(*window));
         QVERIFY(window->readingsList()->count() > 0);
         QVERIFY2(
             window->readingsList()->item(0)->text().startsWith(QStringLiteral("4.70\u00A0kOhms")),
@@ -387,7 +427,7 @@ private slots:
     {
         TForm1 form(Shell{});
         form.show();
-        QVERIFY(form.photoEntry().openFile(made));
+        QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
         PhotoView* view = window->view();
         QSignalSpy read(view, &PhotoView::endsChanged);
@@ -396,6 +436,7 @@ private slots:
         QTest::mouseMove(view, onView(*view, MadeSecond));
         QTest::mouseRelease(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
         QCOMPARE(read.size(), 1);
+        QVERIFY(settled(*window));
         QVERIFY(window->readingsList()->count() > 0);
         QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
         // The second end grabbed and moved a little along the body.
@@ -403,7 +444,10 @@ private slots:
         QTest::mouseMove(view, onView(*view, MadeSecond - QPointF(6, 0)));
         QTest::mouseRelease(view, Qt::LeftButton, {}, onView(*view, MadeSecond - QPointF(6, 0)));
         QCOMPARE(read.size(), 2);
-        QCOMPARE(view->ends()[1]->x(), MadeSecond.x() - 6);
+        // Where the button was let go, in the photo's pixels at the zoom the photo fits at.
+        QCOMPARE(view->ends()[1]->x(),
+                 onView(*view, MadeSecond - QPointF(6, 0)).x() / view->zoom());
+        QVERIFY(settled(*window));
         QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
         window->close();
     }
@@ -414,7 +458,7 @@ private slots:
     {
         TForm1 form(Shell{});
         form.show();
-        QVERIFY(form.photoEntry().openFile(made));
+        QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
         PhotoView* view = window->view();
         QVERIFY(view->hasFocus() || QApplication::focusWidget() == nullptr);
@@ -449,6 +493,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Tab);
         QCOMPARE(view->selectedEnd(), std::optional<int>(1));
         moveTo(1, MadeSecond);
+        QVERIFY(settled(*window));
         QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
@@ -460,9 +505,10 @@ private slots:
     {
         TForm1 form(Shell{});
         form.show();
-        QVERIFY(form.photoEntry().openFile(made));
+        QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
         window->view()->setEnds(MadeFirst, MadeSecond);
+        QVERIFY(settled(*window));
         const auto* announcer = window->findChild<Announcer*>();
         QVERIFY(announcer);
         QVERIFY2(announcer->lastMessage().startsWith(QStringLiteral("Meilleure lecture : 4.70")),
@@ -483,16 +529,128 @@ private slots:
         field->setText(QStringLiteral("4k7"));
         QTest::keyClick(field, Qt::Key_Return);
         for (const char* file : {"cut.jpg", "words.jpg", "bomb.png"}) {
-            QVERIFY(!form.photoEntry().openFile(at(file)));
+            QVERIFY(!opens(form, at(file)));
             QVERIFY(!form.photoEntry().window()->statusLine()->text().isEmpty());
             QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
         }
         // A grey-scale photo opens, and says it cannot be read.
-        QVERIFY(form.photoEntry().openFile(at("grey.png")));
+        QVERIFY(opens(form, at("grey.png")));
         form.photoEntry().window()->view()->setEnds(MadeFirst, MadeSecond);
+        QVERIFY(settled(*form.photoEntry().window()));
         QVERIFY(form.photoEntry().window()->statusLine()->text().contains(QStringLiteral("gris")));
         QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
         form.photoEntry().window()->close();
+    }
+
+    // A photo slow to decode keeps neither window waiting: past a tenth of a second the photo
+    // window says it is busy (the cursor, its line, screen readers), the main window's events
+    // go on meanwhile, and all is as before once the photo shows.
+    void busyWithoutBlocking()
+    {
+        const QString slow = at("slow.gif");
+        QVERIFY(write(slow, slowGif()));
+        TForm1 form(Shell{});
+        form.show();
+        int ticks = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, &form, [&ticks] { ++ticks; });
+        beat.start(20);
+        form.photoEntry().openFile(slow);
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(window->busy());
+        QTRY_COMPARE_WITH_TIMEOUT(window->cursor().shape(), Qt::BusyCursor, 2000);
+        QCOMPARE(window->statusLine()->text(), QStringLiteral("Ouverture de la photo…"));
+        QCOMPARE(window->findChild<Announcer*>()->lastMessage(),
+                 QStringLiteral("Ouverture de la photo…"));
+        const int ticksWhenBusy = ticks;
+        QVERIFY(settled(*window));
+        QVERIFY2(ticks > ticksWhenBusy, "the main window's events waited for the decoder");
+        QCOMPARE(window->view()->photoSize(), QSize(2000, 1500));
+        QVERIFY(window->cursor().shape() != Qt::BusyCursor);
+        window->close();
+    }
+
+    // Each reading asked replaces the one before: ends put down again while the photo is
+    // decoded call the first reading off, and only the newest one's readings come; a window
+    // closed while it decodes leaves no thread behind.
+    void newestReadingWins()
+    {
+        {
+            TForm1 form(Shell{});
+            form.show();
+            QVERIFY(opens(form, made));
+            PhotoWindow* window = form.photoEntry().window();
+            QSignalSpy shown(window, &PhotoWindow::readingShown);
+            window->view()->setEnds(MadeFirst, MadeSecond);
+            // Beside the body, where no band stands out.
+            window->view()->setEnds({20, 40}, {200, 40});
+            QVERIFY(settled(*window));
+            QTest::qWait(100);
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(window->result().readings.empty());
+            window->close();
+        }
+        const QString slow = at("slow.gif");
+        QVERIFY(write(slow, slowGif()));
+        {
+            TForm1 form(Shell{});
+            form.show();
+            QVERIFY(opens(form, slow));
+            PhotoWindow* window = form.photoEntry().window();
+            QTRY_COMPARE(threadsNamed("PhotoWorker"), 1);
+            window->view()->setEnds({100, 300}, {500, 300});
+            QVERIFY(window->busy());
+            window->close();
+            QTRY_VERIFY(!form.photoEntry().window());
+        }
+        // Qt's threads leave the system just after they are waited for.
+        QTRY_COMPARE(threadsNamed("PhotoWorker"), 0);
+    }
+
+    // A drawing pasted or dropped is refused as no photo, before any decoder sees it.
+    void drawingsPastedOrDroppedRefused()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+            "<text x=\"1\" y=\"20\">4k7</text></svg>";
+        auto* pasted = new QMimeData;
+        pasted->setData(QStringLiteral("image/svg+xml"), svg);
+        QGuiApplication::clipboard()->setMimeData(pasted);
+        form.findChild<QWidget*>(QStringLiteral("Button1"))->setFocus();
+        QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form.photoEntry().window());
+        QVERIFY(settled(*form.photoEntry().window()));
+        QVERIFY2(form.photoEntry().window()->statusLine()->text().startsWith(
+                     QStringLiteral("L'image n'est pas une photo JPEG")),
+                 qPrintable(form.photoEntry().window()->statusLine()->text()));
+        // An image disguised as a PNG is known by what it holds.
+        auto* disguised = new QMimeData;
+        disguised->setData(QStringLiteral("image/png"), svg);
+        QGuiApplication::clipboard()->setMimeData(disguised);
+        QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(settled(*form.photoEntry().window()));
+        QVERIFY(form.photoEntry().window()->statusLine()->text().startsWith(
+            QStringLiteral("L'image n'est pas une photo")));
+        QVERIFY(form.photoEntry().window()->view()->photoSize().isEmpty());
+
+        const QString file = at("drawing.jpg");
+        QVERIFY(write(file, svg));
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&form, &drop);
+        QVERIFY(settled(*form.photoEntry().window()));
+        QCOMPARE(form.photoEntry().window()->statusLine()->text(),
+                 QStringLiteral(
+                     "« drawing.jpg » n'est pas une photo JPEG, PNG, WebP, TIFF, BMP ou GIF."));
+        form.photoEntry().window()->close();
+        QGuiApplication::clipboard()->clear();
     }
 
     // An image pasted (Ctrl+V where no text field takes it) or a file dropped opens.
@@ -501,12 +659,19 @@ private slots:
         TForm1 form(Shell{});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QGuiApplication::clipboard()->setImage(madePhoto());
+        auto* pasted = new QMimeData;
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && madePhoto().save(&buffer, "PNG"));
+        pasted->setData(QStringLiteral("image/png"), png);
+        QGuiApplication::clipboard()->setMimeData(pasted);
         form.findChild<QWidget*>(QStringLiteral("Button1"))->setFocus();
         QTest::keyClick(&form, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY(form.photoEntry().window());
+        QVERIFY(form.photoEntry().window());
         PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
         window->view()->setEnds(MadeFirst, MadeSecond);
+        QVERIFY(settled(*window));
         QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
         window->close();
         QTRY_VERIFY(!form.photoEntry().window());
@@ -519,6 +684,7 @@ private slots:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(&form, &drop);
         QVERIFY(form.photoEntry().window());
+        QVERIFY(settled(*form.photoEntry().window()));
         QCOMPARE(form.photoEntry().window()->view()->photoSize(), QSize(400, 300));
         form.photoEntry().window()->close();
         delete data;
@@ -558,12 +724,12 @@ int memoryRun(const QString& path)
 {
     TForm1 form(Shell{});
     form.show();
-    if (!form.photoEntry().openFile(path))
+    if (!opens(form, path))
         return 1;
     PhotoWindow* window = form.photoEntry().window();
     window->view()->setEnds(QPointF(2000 + 110 * 5, 1500 + 150 * 5),
                             QPointF(2000 + 290 * 5, 1500 + 150 * 5));
-    if (window->result().readings.empty())
+    if (!settled(*window) || window->result().readings.empty())
         return 2;
     window->close();
     QCoreApplication::processEvents();

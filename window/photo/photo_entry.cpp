@@ -2,6 +2,8 @@
 #include "photo_entry.h"
 
 #include "photo_file.h"
+#include "photo_formats.h"
+#include "photo_source.h"
 #include "photo_window.h"
 
 #include <QClipboard>
@@ -14,16 +16,41 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 namespace tintavel {
 namespace {
 
-// What a drop brings: the first local file, or an image.
-QString droppedFile(const QMimeData& data)
+// The first local file a drop or a paste names, by the bytes of its name (a file manager
+// sends a name that is not UTF-8 percent-encoded as it is).
+std::optional<PhotoSource> namedFile(const QMimeData& data)
 {
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return {};
+        if (url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost")))
+            return PhotoSource::nativeFile(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return std::nullopt;
+}
+
+// The bytes of the first photo format offered.
+std::optional<PhotoSource> photoBytes(const QMimeData& data)
+{
+    for (const PhotoFormat& format : photoFormats())
+        for (const QString& type : format.mimeTypes)
+            if (data.hasFormat(type))
+                return PhotoSource::inMemory(data.data(type));
+    return std::nullopt;
+}
+
+// Whether an image of some other kind is offered (a drawing, Qt's own).
+bool offersAnImage(const QMimeData& data)
+{
+    if (data.hasImage())
+        return true;
+    for (const QString& type : data.formats())
+        if (type.startsWith(QLatin1String("image/")))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -36,9 +63,8 @@ PhotoEntry::PhotoEntry(QWidget& form, Taken taken)
     // Ctrl+V with an image on the clipboard; text fields keep their own.
     auto* paste = new QShortcut(QKeySequence::Paste, &form_);
     connect(paste, &QShortcut::activated, this, [this] {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (data && data->hasImage())
-            openImage(qvariant_cast<QImage>(data->imageData()));
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+            openData(*data);
     });
 }
 
@@ -68,24 +94,34 @@ void PhotoEntry::chooseFile()
         openFile(path);
 }
 
-bool PhotoEntry::openFile(const QString& path)
+void PhotoEntry::show(PhotoWindow& window)
 {
-    PhotoWindow& window = ensureWindow();
-    const bool opened = window.openFile(path);
     window.show();
     window.raise();
     window.activateWindow();
-    return opened;
 }
 
-bool PhotoEntry::openImage(const QImage& image)
+void PhotoEntry::openFile(const QString& path)
 {
     PhotoWindow& window = ensureWindow();
-    const bool opened = window.openImage(image);
-    window.show();
-    window.raise();
-    window.activateWindow();
-    return opened;
+    window.openFile(path);
+    show(window);
+}
+
+bool PhotoEntry::openData(const QMimeData& data)
+{
+    std::optional<PhotoSource> source = namedFile(data);
+    if (!source)
+        source = photoBytes(data);
+    // An image in a format no photo comes in: refused by what it holds, as a file would be.
+    if (!source && offersAnImage(data))
+        source = PhotoSource::inMemory({});
+    if (!source)
+        return false;
+    PhotoWindow& window = ensureWindow();
+    window.openSource(*source);
+    show(window);
+    return true;
 }
 
 bool PhotoEntry::eventFilter(QObject* watched, QEvent* event)
@@ -94,19 +130,15 @@ bool PhotoEntry::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter) {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (enter->mimeData()->hasImage() || !droppedFile(*enter->mimeData()).isEmpty()) {
+        const QMimeData& data = *enter->mimeData();
+        if (namedFile(data) || offersAnImage(data)) {
             enter->acceptProposedAction();
             return true;
         }
     }
     if (event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QMimeData& data = *drop->mimeData();
-        const QString file = droppedFile(data);
-        if (!file.isEmpty())
-            openFile(file);
-        else if (data.hasImage())
-            openImage(qvariant_cast<QImage>(data.imageData()));
+        openData(*drop->mimeData());
         drop->acceptProposedAction();
         return true;
     }

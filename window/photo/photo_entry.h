@@ -3,7 +3,6 @@
 
 #include "resistance.h"
 
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QMimeData;
 class QWidget;
 
 namespace tintavel {
@@ -19,8 +19,9 @@ class PhotoWindow;
 
 // The ways a photo reaches the program from the main window: its button and Ctrl+O (a file
 // chooser), a file or an image dropped on the window, an image pasted (Ctrl+V where no text
-// field takes it). The photo window is built only then, and goes once closed; a reading
-// taken there comes back through `taken`.
+// field takes it). A paste or a drop is taken as the bytes of a photo format it offers, never
+// as the image Qt would decode of any format (an SVG among them). The photo window is built
+// only then, and goes once closed; a reading taken there comes back through `taken`.
 class PhotoEntry : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +29,10 @@ public:
     PhotoEntry(QWidget& form, Taken taken);
 
     void chooseFile();
-    bool openFile(const QString& path);
-    bool openImage(const QImage& image);
+    void openFile(const QString& path);
+    // What a paste or a drop brings: a local file, or the bytes of a photo; anything else
+    // offered as an image is refused as no photo. False where it brings no image at all.
+    bool openData(const QMimeData& data);
 
     // The photo window, while it is open.
     PhotoWindow* window() const;
@@ -39,6 +42,7 @@ protected:
 
 private:
     PhotoWindow& ensureWindow();
+    void show(PhotoWindow& window);
 
     QWidget& form_;
     Taken taken_;

@@ -7,6 +7,7 @@
 #include "photo_reading.h"
 #include "photo_text.h"
 #include "photo_view.h"
+#include "photo_worker.h"
 #include "translatable.h"
 
 #include <QApplication>
@@ -20,10 +21,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace tintavel {
 namespace {
@@ -56,6 +59,11 @@ constexpr Marked HowToTake = TINTAVEL_TR(
     "Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.");
 //: What screen readers are told once a photo is read: %1 the best reading.
 constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
+//: The photo window's line, and what screen readers are told, while a photo takes long to
+//: open.
+constexpr Marked Opening = TINTAVEL_TR("Ouverture de la photo…");
+//: The same while the part of the photo between the ends takes long to read.
+constexpr Marked Reading = TINTAVEL_TR("Lecture de la photo…");
 
 // The photo shown is no larger than this, whatever its size: a large photo is read at full
 // size around the ends only.
@@ -63,6 +71,8 @@ constexpr int LongestShown = 4096;
 constexpr double ZoomStep = 1.25;
 // Room decoded around the ends for them to move in, as a share of the body's length.
 constexpr double Slack = 0.25;
+// Work this long goes unremarked; beyond, the window says it is busy.
+constexpr int BusyAfterMilliseconds = 100;
 
 } // namespace
 
@@ -136,7 +146,19 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     all->addWidget(status_);
 
     announcer_ = new Announcer(this);
+    worker_ = new PhotoWorker(this);
+    busyMark_ = new QTimer(this);
+    busyMark_->setSingleShot(true);
+    busyMark_->setInterval(BusyAfterMilliseconds);
 
+    connect(worker_, &PhotoWorker::opened, this, &PhotoWindow::opened);
+    connect(worker_, &PhotoWorker::readingDone, this, &PhotoWindow::readingDone);
+    connect(busyMark_, &QTimer::timeout, this, [this] {
+        if (!worker_->busy())
+            return;
+        setCursor(Qt::BusyCursor);
+        say(translated(waitingFor_));
+    });
     connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
     connect(open, &QPushButton::clicked, this, [this] {
         const QString path =
@@ -168,31 +190,59 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(std::min(1000, screen.width() * 9 / 10), std::min(700, screen.height() * 9 / 10));
 }
 
-bool PhotoWindow::openFile(const QString& path)
+PhotoWindow::~PhotoWindow()
 {
-    const DecodedPhoto decoded = decodePhoto(path, {}, LongestShown);
-    if (!decoded.image) {
-        status_->setText(decoded.problem);
-        announcer_->announce(decoded.problem);
-        return false;
-    }
-    path_ = path;
-    image_ = QImage();
-    around_.reset();
-    showPhoto(*decoded.image, decoded.shownSize);
-    return true;
+    // Its thread ends here, whatever it was doing.
+    delete worker_;
 }
 
-bool PhotoWindow::openImage(const QImage& image)
+void PhotoWindow::openFile(const QString& path)
 {
-    if (image.isNull() || qint64(image.width()) * image.height() > MostPhotoPixels)
-        return false;
-    const DecodedPhoto decoded = fromImage(image, {}, LongestShown);
-    path_.clear();
-    image_ = image;
-    around_.reset();
-    showPhoto(*decoded.image, image.size());
-    return true;
+    openSource(PhotoSource::file(path));
+}
+
+void PhotoWindow::openSource(const PhotoSource& source)
+{
+    opening_ = source;
+    worker_->open(source, LongestShown);
+    waitFor(Opening);
+}
+
+bool PhotoWindow::busy() const
+{
+    return worker_->busy();
+}
+
+void PhotoWindow::say(const QString& words)
+{
+    status_->setText(words);
+    announcer_->announce(words);
+}
+
+void PhotoWindow::waitFor(Marked what)
+{
+    waitingFor_ = what;
+    busyMark_->start();
+}
+
+void PhotoWindow::waited()
+{
+    busyMark_->stop();
+    unsetCursor();
+}
+
+void PhotoWindow::opened(const DecodedPhoto& whole)
+{
+    waited();
+    const PhotoSource asked = std::exchange(opening_, PhotoSource());
+    if (!whole.image) {
+        say(shown(whole.why));
+        emit photoShown(false);
+        return;
+    }
+    source_ = asked;
+    showPhoto(*whole.image, whole.shownSize);
+    emit photoShown(true);
 }
 
 void PhotoWindow::showPhoto(const QImage& shown, QSize photoSize)
@@ -244,19 +294,23 @@ bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PhotoWindow::read(QPointF first, QPointF second)
 {
-    // Ends moved a little are read from the part already decoded: a large photo is decoded
-    // once, not at every arrow key.
-    if (!around_ || !holdsReading(*around_, first, second))
-        around_ = path_.isEmpty() ? around(image_, first, second, Slack)
-                                  : decodeAround(path_, first, second, Slack);
-    const PhotoReading reading = readDecoded(*around_, first, second);
-    if (reading.kind != PhotoProblem::None) {
-        status_->setText(reading.problem);
-        announcer_->announce(reading.problem);
+    // The photo shown is read; none while another is on its way.
+    if (source_.isNull() || !opening_.isNull())
         return;
+    worker_->read(source_, first, second, Slack);
+    waitFor(Reading);
+}
+
+void PhotoWindow::readingDone(const PhotoReading& reading)
+{
+    waited();
+    if (reading.kind != PhotoProblem::None) {
+        say(shown(reading.why));
+    } else {
+        result_ = reading.result;
+        showResult();
     }
-    result_ = reading.result;
-    showResult();
+    emit readingShown();
 }
 
 void PhotoWindow::showResult()

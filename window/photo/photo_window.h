@@ -3,6 +3,8 @@
 
 #include "photo_file.h"
 #include "photo_reader.h"
+#include "photo_reading.h"
+#include "photo_source.h"
 #include "resistance.h"
 
 #include <QImage>
@@ -16,25 +18,30 @@ class QAbstractButton;
 class QLabel;
 class QListWidget;
 class QScrollArea;
+class QTimer;
 
 namespace tintavel {
 
 class Announcer;
 class PhotoView;
+class PhotoWorker;
 
 // A photo of a resistor in a window of its own: zoomed and moved about, its body's ends
 // marked, the readings that fit it listed best first as soon as the ends are put down, with
 // the bands the reader was unsure of. Taking a reading (a click, Enter, or Enter on the
-// photo for the best) hands them all to the main window, the one taken first.
+// photo for the best) hands them all to the main window, the one taken first. Photos are
+// decoded and read on a thread of their own; past a tenth of a second the window says it is
+// busy (the cursor, its status line, screen readers).
 class PhotoWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PhotoWindow(QWidget* parent = nullptr);
+    ~PhotoWindow() override;
 
-    // Shows a photo from a file or from memory (a paste, a drop); a photo that cannot be read
-    // shows why, and the window stays as it was otherwise.
-    bool openFile(const QString& path);
-    bool openImage(const QImage& image);
+    // Opens a photo from a file or from memory (a paste, a drop): `shown` follows once it is
+    // decoded; a photo that cannot be read shows why, and the window stays as it was otherwise.
+    void openFile(const QString& path);
+    void openSource(const PhotoSource& source);
 
     PhotoView* view() const { return view_; }
     QListWidget* readingsList() const { return list_; }
@@ -43,10 +50,16 @@ public:
 
     // Takes the reading at this place of the list.
     void take(int index);
+    // Whether a photo is being decoded or read.
+    bool busy() const;
 
 signals:
     // The readings, best first, and the place of the one taken.
     void taken(const std::vector<Resistance>& readings, std::size_t index);
+    // A photo asked for is shown, or refused (its reason on the status line).
+    void photoShown(bool opened);
+    // The ends last put down are read, or could not be (why on the status line).
+    void readingShown();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,8 +67,13 @@ protected:
 
 private:
     void showPhoto(const QImage& shown, QSize photoSize);
+    void opened(const DecodedPhoto& whole);
     void read(QPointF first, QPointF second);
+    void readingDone(const PhotoReading& reading);
     void showResult();
+    void say(const QString& words);
+    void waitFor(Marked what);
+    void waited();
     void zoomBy(double factor, QPointF about);
     void fit();
 
@@ -67,12 +85,13 @@ private:
     QAbstractButton* takeButton_ = nullptr;
     Announcer* announcer_ = nullptr;
 
-    // Where the photo comes from: a file, read again around the ends at full size; or an
-    // image in memory. The part last decoded around the ends, read again while the ends move
-    // within it.
-    QString path_;
-    QImage image_;
-    std::optional<DecodedPhoto> around_;
+    // Where the photo shown comes from, and the one asked for until it shows; each read
+    // again around the ends at full size.
+    PhotoSource source_;
+    PhotoSource opening_;
+    PhotoWorker* worker_ = nullptr;
+    QTimer* busyMark_ = nullptr;
+    Marked waitingFor_;
     photo::Result result_;
 };
 
