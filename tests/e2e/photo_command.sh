@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The photo command of the built program, with no display: readings as JSON and as lines,
-# exit 1 with one line where no reading is possible, exit 2 with one line on bad input, a
+# exit 1 with one line where no reading is possible, exit 2 with one line on bad input (what
+# the decoders say becomes that line; names shown escaped, opened as the bytes they are), a
 # 24-megapixel JPEG read within its memory. Usage: photo_command.sh PROGRAM PHOTOS-FOLDER
 set -euo pipefail
 exe=$1
@@ -94,9 +95,58 @@ bad "ends too close" "trop proches" --read-photo "$photos/$file" --ends "100,100
 bad "ends unreadable" "Usage" --read-photo "$photos/$file" --ends "1,2,3"
 bad "no ends" "Usage" --read-photo "$photos/$file"
 bad "an unknown option" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --colour
+bad "an unknown option before the ends" "Usage" --read-photo "$photos/$file" --colour --ends "1,1,50,50"
+bad "the ends given twice" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --ends "1,1,60,60"
 echo "bad input: exit 2 with one line"
 
-# 5. A 24-megapixel JPEG: read within its memory, the part around the ends decoded only.
+# 5. Hostile files: each refused with one line of the program's own, never a decoder's, and
+# at once.
+printf '<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300"><text x="9" y="20">4k7</text></svg>' \
+    >"$scratch/drawing.jpg"
+bad "an SVG holding text (it needs fonts the command has not)" "n'est pas une photo JPEG" \
+    --read-photo "$scratch/drawing.jpg" --ends "1,1,50,50"
+mkfifo "$scratch/fifo.jpg"
+bad "a FIFO (no writer will come)" "impossible d'ouvrir" --read-photo "$scratch/fifo.jpg" --ends "1,1,50,50"
+{ head -c "$cut" "$photos/$file"; printf '\377\331'; } >"$scratch/patched.jpg"
+bad "cut short, its end marker put back (libjpeg warns)" "abîmée" \
+    --read-photo "$scratch/patched.jpg" --ends "$x1,$y1,$x2,$y2"
+python3 - "$scratch/half.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = zlib.compress(bytes(range(256)) * 300 * 100)
+header = struct.pack(">IIBBBBB", 300, 100, 8, 2, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", rows[:len(rows) // 2]) + chunk(b"IEND", b""))
+PY
+bad "half its image data (libpng prints its own error)" "abîmée" \
+    --read-photo "$scratch/half.png" --ends "1,1,50,50"
+name=$'new\nline \e[31mred.jpg'
+cp "$scratch/words.jpg" "$scratch/$name"
+bad "a newline and an escape sequence in its name" 'new\\x0Aline \\x1B\[31mred.jpg' \
+    --read-photo "$scratch/$name" --ends "1,1,50,50"
+grep -q $'\e' "$scratch/err" && fail "an escape character reached standard error"
+echo "hostile files: one line of the program's own"
+
+# 6. What is a photo, whatever else the file holds or is named: a name that is not UTF-8, data
+# after the image's end (a phone's motion video), a photo one pixel wide and a million high.
+latin1=$'caf\xe9.jpg'
+{ cat "$photos/$file"; head -c 300000 /dev/urandom; } >"$scratch/$latin1"
+run --read-photo "$scratch/$latin1" --ends "$x1,$y1,$x2,$y2" --json
+[ "$status" -eq 0 ] || fail "a photo named in Latin-1, a video after its end: exit $status: $err"
+python3 - "$scratch/narrow.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = zlib.compress(b"\0\xc8\xb4\x96" * 999999)
+header = struct.pack(">IIBBBBB", 1, 999999, 8, 2, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+PY
+status=0
+timeout 60 "$exe" --read-photo "$scratch/narrow.png" --ends "0.5,0,0.5,999999" >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "1 x 999999: exit $status: $(cat "$scratch/err")"
+echo "photos as they are: a Latin-1 name, data after the end, one pixel wide"
+
+# 7. A 24-megapixel JPEG: read within its memory, the part around the ends decoded only.
 convert -size 6000x4000 xc:'#968c7d' -fill '#e1c89b' -draw 'roundrectangle 2400,1900 3600,2100 60,60' \
     -quality 90 "$scratch/large.jpg"
 python3 - "$exe" "$scratch/large.jpg" <<'PY' || fail "24-megapixel JPEG"

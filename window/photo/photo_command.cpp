@@ -14,9 +14,13 @@
 #include <QLineF>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tintavel {
 namespace {
@@ -61,6 +65,96 @@ std::optional<std::pair<QPointF, QPointF>> endsOf(const QString& text)
     }
     return std::pair(QPointF(values[0], values[1]), QPointF(values[2], values[3]));
 }
+
+// What the command line asks: every argument is one of the options, each given once.
+struct Command {
+    QByteArray photo;
+    std::pair<QPointF, QPointF> ends;
+    bool json = false;
+};
+
+// The options, as data: a name, whether a value follows it, whether the command needs it, and
+// what it sets (false where the value is wrong).
+struct Option {
+    const char* name;
+    bool takesValue;
+    bool needed;
+    bool (*set)(Command& command, const char* value);
+};
+constexpr std::array<Option, 3> Options{{
+    {"--read-photo", true, true,
+     [](Command& command, const char* value) {
+         command.photo = value;
+         return !command.photo.isEmpty();
+     }},
+    {"--ends", true, true,
+     [](Command& command, const char* value) {
+         const auto ends = endsOf(QString::fromLocal8Bit(value));
+         if (ends)
+             command.ends = *ends;
+         return ends.has_value();
+     }},
+    {"--json", false, false,
+     [](Command& command, const char*) {
+         command.json = true;
+         return true;
+     }},
+}};
+
+// The command from its arguments, wherever each stands, or none where one is unknown, given
+// twice, lacks its value or holds a wrong one, or one needed is missing.
+std::optional<Command> commandOf(int argc, char* argv[])
+{
+    Command command;
+    std::array<bool, Options.size()> given{};
+    for (int i = 1; i < argc; ++i) {
+        const auto option = std::find_if(Options.begin(), Options.end(), [&](const Option& o) {
+            return std::strcmp(argv[i], o.name) == 0;
+        });
+        if (option == Options.end())
+            return std::nullopt;
+        const auto index = static_cast<std::size_t>(option - Options.begin());
+        if (given[index] || (option->takesValue && i + 1 >= argc))
+            return std::nullopt;
+        given[index] = true;
+        const char* value = option->takesValue ? argv[++i] : nullptr;
+        if (!option->set(command, value))
+            return std::nullopt;
+    }
+    for (std::size_t i = 0; i < Options.size(); ++i)
+        if (Options[i].needed && !given[i])
+            return std::nullopt;
+    return command;
+}
+
+// Standard error kept from what decoders print of their own (libpng's and libtiff's errors
+// bypass Qt's messages), while they run: the command's one line says what they found.
+class QuietStandardError {
+public:
+    QuietStandardError()
+    {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0)
+            ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            ::close(nowhere);
+    }
+    ~QuietStandardError()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 // A resistance in ohms, as JSON writes a number: 4700, 6.8, 0.47.
 double ohmsOf(const photo::Reading& reading)
@@ -163,44 +257,41 @@ std::optional<int> runPhotoCommand(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     installTranslations();
-    const QStringList arguments = QCoreApplication::arguments();
-    QString path;
-    std::optional<std::pair<QPointF, QPointF>> ends;
-    bool json = false;
-    bool wrong = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--read-photo") && i + 1 < arguments.size() && path.isEmpty())
-            path = arguments.at(++i);
-        else if (argument == QLatin1String("--ends") && i + 1 < arguments.size() && !ends)
-            wrong = !(ends = endsOf(arguments.at(++i)));
-        else if (argument == QLatin1String("--json"))
-            json = true;
-        else
-            wrong = true;
-    }
-    if (wrong || path.isEmpty() || !ends)
+    // The arguments as bytes (QCoreApplication has taken out its own): a photo's name is
+    // opened as the bytes it is, UTF-8 or not.
+    const std::optional<Command> command = commandOf(argc, argv);
+    if (!command)
         return refuse(shown(Text(Usage, {Text::verbatim("tintavel")})));
+    const PhotoSource source = PhotoSource::nativeFile(command->photo);
 
-    const ProbedPhoto probed = probePhoto(path);
+    ProbedPhoto probed;
+    {
+        const QuietStandardError quiet;
+        probed = probePhoto(source);
+    }
     if (probed.kind != PhotoProblem::None)
         return refuse(probed.problem);
+    const auto [first, second] = command->ends;
     const QRectF photo(QPointF(), QSizeF(probed.shownSize));
     const auto inside = [&photo](QPointF p) {
         return p.x() >= 0 && p.y() >= 0 && p.x() <= photo.width() && p.y() <= photo.height();
     };
-    if (!inside(ends->first) || !inside(ends->second))
+    if (!inside(first) || !inside(second))
         return refuse(
             shown(Text(EndsOutside, {Text::number(std::to_string(probed.shownSize.width())),
                                      Text::number(std::to_string(probed.shownSize.height()))})));
-    if (QLineF(ends->first, ends->second).length() < photo::ClosestEnds)
+    if (QLineF(first, second).length() < photo::ClosestEnds)
         return refuse(shown(Text(
             EndsTooClose, {Text::number(std::to_string(static_cast<int>(photo::ClosestEnds)))})));
 
-    const PhotoReading reading = readPhotoFile(path, ends->first, ends->second);
+    PhotoReading reading;
+    {
+        const QuietStandardError quiet;
+        reading = readDecoded(decodeAround(source, first, second, 0), first, second);
+    }
     if (reading.kind != PhotoProblem::None)
-        return refuse(reading.problem);
-    return report(reading.result, json);
+        return refuse(shown(reading.why));
+    return report(reading.result, command->json);
 }
 
 } // namespace tintavel
