@@ -1148,13 +1148,19 @@ um seine Farbe zu wählen.</translation>
         <translation>Der Körper ist nur %1 Pixel lang: Gehen Sie näher heran, damit seine Ringe zu sehen sind.</translation>
     </message>
     <message>
+        <location line="+4" />
+        <source>Aucun corps de résistance ne tient entre ces extrémités sur la photo.</source>
+        <extracomment>Why a photo gives no reading: the ends marked lie off the photo, or so far apart that no resistor's body between them could be in it.</extracomment>
+        <translation>Zwischen diesen Enden passt kein Widerstandskörper auf das Foto.</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.</source>
         <extracomment>Why a photo gives no reading: it has no colour.</extracomment>
         <translation>Foto in Graustufen: Die Farben der Ringe lassen sich darauf nicht ablesen.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+25" />
+        <location filename="../window/photo/photo_command.cpp" line="+29" />
         <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
         <translation>Aufruf: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--json]</translation>
@@ -1172,7 +1178,7 @@ um seine Farbe zu wählen.</translation>
         <translation>Die Enden liegen zu nah beieinander: mindestens %1 Pixel.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_file.cpp" line="+21" />
+        <location filename="../window/photo/photo_file.cpp" line="+23" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>„%1“: Datei nicht gefunden.</translation>
@@ -1184,25 +1190,79 @@ um seine Farbe zu wählen.</translation>
         <translation>„%1“: Die Datei lässt sich nicht öffnen.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » n'est pas une image.</source>
-        <extracomment>A photo cannot be read: %1 the file's name; it is no image Qt knows.</extracomment>
-        <translation>„%1“ ist kein Bild.</translation>
+        <location line="+4" />
+        <source>« %1 » n'est pas une photo %2.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the formats of photos the program reads, joined as the language joins alternatives ("JPEG, PNG ou GIF"); a drawing (SVG), a document or any other file is refused so.</extracomment>
+        <translation>„%1“ ist kein Foto im Format %2.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>L'image n'est pas une photo %1.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the formats read ("JPEG, PNG ou GIF").</extracomment>
+        <translation>Das Bild ist kein Foto im Format %1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : variante de %2 que le programme ne lit pas.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 its format ("JPEG"), in a variant the program does not read (a JPEG coded arithmetically, in 12 bits, or lossless).</extracomment>
+        <translation>„%1“: eine Variante von %2, die das Programm nicht liest.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>L'image est une variante de %1 que le programme ne lit pas.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 its format ("JPEG").</extracomment>
+        <translation>Das Bild ist eine Variante von %1, die das Programm nicht liest.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>L'image est tronquée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>Das Bild ist unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : image abîmée.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; its decoder found its data damaged.</extracomment>
+        <translation>„%1“: Das Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est abîmée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>Das Bild ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>« %1 » : image trop grande (%2 mégapixels et %3 Mo à décoder au plus).</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have, %3 the most memory its decoding may take, in megabytes.</extracomment>
+        <translation>„%1“: Das Bild ist zu groß (höchstens %2 Megapixel und %3 MB zum Decodieren).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>L'image est trop grande (%1 mégapixels et %2 Mo à décoder au plus).</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the most megapixels, %2 the most megabytes.</extracomment>
+        <translation>Das Bild ist zu groß (höchstens %1 Megapixel und %2 MB zum Decodieren).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : image trop lourde à décoder.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; decoding it would take far longer than its size warrants (a file made to hold a decoder up).</extracomment>
+        <translation>„%1“: Das Bild ist zu aufwendig zum Decodieren.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est trop lourde à décoder.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>Das Bild ist zu aufwendig zum Decodieren.</translation>
+    </message>
+    <message>
+        <location line="-19" />
         <source>« %1 » : image tronquée.</source>
         <extracomment>A photo cannot be read: %1 the file's name; the image ends before its end (a download cut short).</extracomment>
         <translation>„%1“: Das Bild ist unvollständig.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » : image trop grande (%2 mégapixels au plus).</source>
-        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.</extracomment>
-        <translation>„%1“: Das Bild ist zu groß (höchstens %2 Megapixel).</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+22" />
         <source>Photos (%1)</source>
         <extracomment>The file chooser's filter for photos: %1 the patterns of the image files that can be read ("*.jpg *.png").</extracomment>
         <translation>Fotos (%1)</translation>
@@ -1226,7 +1286,7 @@ um seine Farbe zu wählen.</translation>
         <translation>Enden: %1, %2 und %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_window.cpp" line="+32" />
+        <location filename="../window/photo/photo_window.cpp" line="+35" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Foto lesen — Tintavel</translation>
@@ -1296,6 +1356,18 @@ um seine Farbe zu wählen.</translation>
         <source>Meilleure lecture : %1</source>
         <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
         <translation>Beste Lesart: %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Ouverture de la photo…</source>
+        <extracomment>The photo window's line, and what screen readers are told, while a photo takes long to open.</extracomment>
+        <translation>Foto wird geöffnet…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture de la photo…</source>
+        <extracomment>The same while the part of the photo between the ends takes long to read.</extracomment>
+        <translation>Foto wird gelesen…</translation>
     </message>
     <message>
         <location filename="../calculator/label_content.cpp" line="+14" />

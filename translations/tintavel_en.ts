@@ -1148,13 +1148,19 @@ to choose its colour.</translation>
         <translation>The body is only %1 pixels long: move closer so that its bands show.</translation>
     </message>
     <message>
+        <location line="+4" />
+        <source>Aucun corps de résistance ne tient entre ces extrémités sur la photo.</source>
+        <extracomment>Why a photo gives no reading: the ends marked lie off the photo, or so far apart that no resistor's body between them could be in it.</extracomment>
+        <translation>No resistor body fits between these ends on the photo.</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.</source>
         <extracomment>Why a photo gives no reading: it has no colour.</extracomment>
         <translation>The photo is in greyscale: the bands' colours cannot be read from it.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+25" />
+        <location filename="../window/photo/photo_command.cpp" line="+29" />
         <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
         <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</translation>
@@ -1172,7 +1178,7 @@ to choose its colour.</translation>
         <translation>The ends are too close together: %1 pixels at least.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_file.cpp" line="+21" />
+        <location filename="../window/photo/photo_file.cpp" line="+23" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>“%1”: file not found.</translation>
@@ -1184,25 +1190,79 @@ to choose its colour.</translation>
         <translation>“%1”: the file cannot be opened.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » n'est pas une image.</source>
-        <extracomment>A photo cannot be read: %1 the file's name; it is no image Qt knows.</extracomment>
-        <translation>“%1” is not an image.</translation>
+        <location line="+4" />
+        <source>« %1 » n'est pas une photo %2.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the formats of photos the program reads, joined as the language joins alternatives ("JPEG, PNG ou GIF"); a drawing (SVG), a document or any other file is refused so.</extracomment>
+        <translation>“%1” is not a %2 photo.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>L'image n'est pas une photo %1.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the formats read ("JPEG, PNG ou GIF").</extracomment>
+        <translation>The image is not a %1 photo.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : variante de %2 que le programme ne lit pas.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 its format ("JPEG"), in a variant the program does not read (a JPEG coded arithmetically, in 12 bits, or lossless).</extracomment>
+        <translation>“%1”: a variant of %2 the program does not read.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>L'image est une variante de %1 que le programme ne lit pas.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 its format ("JPEG").</extracomment>
+        <translation>The image is a variant of %1 the program does not read.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>L'image est tronquée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>The image is cut short.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : image abîmée.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; its decoder found its data damaged.</extracomment>
+        <translation>“%1”: the image is damaged.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est abîmée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>The image is damaged.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>« %1 » : image trop grande (%2 mégapixels et %3 Mo à décoder au plus).</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have, %3 the most memory its decoding may take, in megabytes.</extracomment>
+        <translation>“%1”: the image is too large (%2 megapixels and %3 MB to decode at most).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>L'image est trop grande (%1 mégapixels et %2 Mo à décoder au plus).</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the most megapixels, %2 the most megabytes.</extracomment>
+        <translation>The image is too large (%1 megapixels and %2 MB to decode at most).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : image trop lourde à décoder.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; decoding it would take far longer than its size warrants (a file made to hold a decoder up).</extracomment>
+        <translation>“%1”: the image is too costly to decode.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est trop lourde à décoder.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>The image is too costly to decode.</translation>
+    </message>
+    <message>
+        <location line="-19" />
         <source>« %1 » : image tronquée.</source>
         <extracomment>A photo cannot be read: %1 the file's name; the image ends before its end (a download cut short).</extracomment>
         <translation>“%1”: the image is cut short.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » : image trop grande (%2 mégapixels au plus).</source>
-        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.</extracomment>
-        <translation>“%1”: the image is too large (%2 megapixels at most).</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+22" />
         <source>Photos (%1)</source>
         <extracomment>The file chooser's filter for photos: %1 the patterns of the image files that can be read ("*.jpg *.png").</extracomment>
         <translation>Photos (%1)</translation>
@@ -1226,7 +1286,7 @@ to choose its colour.</translation>
         <translation>Ends: %1, %2 and %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_window.cpp" line="+32" />
+        <location filename="../window/photo/photo_window.cpp" line="+35" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Read a photo — Tintavel</translation>
@@ -1296,6 +1356,18 @@ to choose its colour.</translation>
         <source>Meilleure lecture : %1</source>
         <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
         <translation>Best reading: %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Ouverture de la photo…</source>
+        <extracomment>The photo window's line, and what screen readers are told, while a photo takes long to open.</extracomment>
+        <translation>Opening the photo…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture de la photo…</source>
+        <extracomment>The same while the part of the photo between the ends takes long to read.</extracomment>
+        <translation>Reading the photo…</translation>
     </message>
     <message>
         <location filename="../calculator/label_content.cpp" line="+14" />

@@ -1148,13 +1148,19 @@ para elegir su color.</translation>
         <translation>El cuerpo mide solo %1 píxeles: acérquese para que se vean sus bandas.</translation>
     </message>
     <message>
+        <location line="+4" />
+        <source>Aucun corps de résistance ne tient entre ces extrémités sur la photo.</source>
+        <extracomment>Why a photo gives no reading: the ends marked lie off the photo, or so far apart that no resistor's body between them could be in it.</extracomment>
+        <translation>Ningún cuerpo de resistencia cabe entre estos extremos en la foto.</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Photo en niveaux de gris : les couleurs des anneaux ne s'y lisent pas.</source>
         <extracomment>Why a photo gives no reading: it has no colour.</extracomment>
         <translation>Foto en escala de grises: en ella no se leen los colores de las bandas.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+25" />
+        <location filename="../window/photo/photo_command.cpp" line="+29" />
         <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
         <translation>Uso: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--json]</translation>
@@ -1172,7 +1178,7 @@ para elegir su color.</translation>
         <translation>Los extremos están demasiado cerca: %1 píxeles como mínimo.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_file.cpp" line="+21" />
+        <location filename="../window/photo/photo_file.cpp" line="+23" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>«%1»: no se encuentra el archivo.</translation>
@@ -1184,25 +1190,79 @@ para elegir su color.</translation>
         <translation>«%1»: no se puede abrir el archivo.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » n'est pas une image.</source>
-        <extracomment>A photo cannot be read: %1 the file's name; it is no image Qt knows.</extracomment>
-        <translation>«%1» no es una imagen.</translation>
+        <location line="+4" />
+        <source>« %1 » n'est pas une photo %2.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the formats of photos the program reads, joined as the language joins alternatives ("JPEG, PNG ou GIF"); a drawing (SVG), a document or any other file is refused so.</extracomment>
+        <translation>«%1» no es una foto %2.</translation>
     </message>
     <message>
         <location line="+3" />
+        <source>L'image n'est pas une photo %1.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the formats read ("JPEG, PNG ou GIF").</extracomment>
+        <translation>La imagen no es una foto %1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : variante de %2 que le programme ne lit pas.</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 its format ("JPEG"), in a variant the program does not read (a JPEG coded arithmetically, in 12 bits, or lossless).</extracomment>
+        <translation>«%1»: una variante de %2 que el programa no lee.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>L'image est une variante de %1 que le programme ne lit pas.</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 its format ("JPEG").</extracomment>
+        <translation>La imagen es una variante de %1 que el programa no lee.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>L'image est tronquée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>La imagen está incompleta.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>« %1 » : image abîmée.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; its decoder found its data damaged.</extracomment>
+        <translation>«%1»: la imagen está dañada.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est abîmée.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>La imagen está dañada.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>« %1 » : image trop grande (%2 mégapixels et %3 Mo à décoder au plus).</source>
+        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have, %3 the most memory its decoding may take, in megabytes.</extracomment>
+        <translation>«%1»: la imagen es demasiado grande (%2 megapíxeles y %3 MB para decodificar como máximo).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>L'image est trop grande (%1 mégapixels et %2 Mo à décoder au plus).</source>
+        <extracomment>The same for an image pasted or dropped on the window: %1 the most megapixels, %2 the most megabytes.</extracomment>
+        <translation>La imagen es demasiado grande (%1 megapíxeles y %2 MB para decodificar como máximo).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » : image trop lourde à décoder.</source>
+        <extracomment>A photo cannot be read: %1 the file's name; decoding it would take far longer than its size warrants (a file made to hold a decoder up).</extracomment>
+        <translation>«%1»: la imagen es demasiado costosa de decodificar.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L'image est trop lourde à décoder.</source>
+        <extracomment>The same for an image pasted or dropped on the window.</extracomment>
+        <translation>La imagen es demasiado costosa de decodificar.</translation>
+    </message>
+    <message>
+        <location line="-19" />
         <source>« %1 » : image tronquée.</source>
         <extracomment>A photo cannot be read: %1 the file's name; the image ends before its end (a download cut short).</extracomment>
         <translation>«%1»: la imagen está incompleta.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>« %1 » : image trop grande (%2 mégapixels au plus).</source>
-        <extracomment>A photo cannot be read: %1 the file's name, %2 the most megapixels a photo may have.</extracomment>
-        <translation>«%1»: la imagen es demasiado grande (%2 megapíxeles como máximo).</translation>
-    </message>
-    <message>
-        <location line="+3" />
+        <location line="+22" />
         <source>Photos (%1)</source>
         <extracomment>The file chooser's filter for photos: %1 the patterns of the image files that can be read ("*.jpg *.png").</extracomment>
         <translation>Fotos (%1)</translation>
@@ -1226,7 +1286,7 @@ para elegir su color.</translation>
         <translation>Extremos: %1, %2 y %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_window.cpp" line="+32" />
+        <location filename="../window/photo/photo_window.cpp" line="+35" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Leer una foto — Tintavel</translation>
@@ -1296,6 +1356,18 @@ para elegir su color.</translation>
         <source>Meilleure lecture : %1</source>
         <extracomment>What screen readers are told once a photo is read: %1 the best reading.</extracomment>
         <translation>Mejor lectura: %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Ouverture de la photo…</source>
+        <extracomment>The photo window's line, and what screen readers are told, while a photo takes long to open.</extracomment>
+        <translation>Abriendo la foto…</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture de la photo…</source>
+        <extracomment>The same while the part of the photo between the ends takes long to read.</extracomment>
+        <translation>Leyendo la foto…</translation>
     </message>
     <message>
         <location filename="../calculator/label_content.cpp" line="+14" />
