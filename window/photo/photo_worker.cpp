@@ -3,129 +3,131 @@
 
 #include <QMetaObject>
 
-#include <optional>
+#include <pthread.h>
 
 namespace tintavel {
 
-// Lives on the worker's thread, and keeps there the part last decoded around the ends.
-class PhotoWorker::Runner : public QObject {
-public:
-    Runner(PhotoWorker& worker, const std::atomic<quint64>& newest)
-        : worker_(worker), newest_(newest)
-    {
-    }
-
-    void open(quint64 number, const PhotoSource& source, int longestSide)
-    {
-        if (!wanted(number))
-            return;
-        part_.reset();
-        DecodedPhoto whole = decodeSource(source, {}, longestSide, stillWanted(number));
-        answer(number,
-               [whole = std::move(whole)](PhotoWorker& worker) { emit worker.opened(whole); });
-    }
-
-    void read(quint64 number, const PhotoSource& source, QPointF first, QPointF second,
-              double slack)
-    {
-        if (!wanted(number))
-            return;
-        // Ends moved a little are read from the part already decoded: a large photo is
-        // decoded once, not at every arrow key.
-        if (!part_ || !part_->image || !partOf_.sameAs(source) ||
-            !holdsReading(*part_, first, second)) {
-            partOf_ = source;
-            part_ = decodeAround(source, first, second, slack, stillWanted(number));
-            if (!wanted(number)) {
-                part_.reset();
-                return;
-            }
-        }
-        PhotoReading reading = readDecoded(*part_, first, second);
-        if (!part_->image)
-            part_.reset();
-        answer(number, [reading = std::move(reading)](PhotoWorker& worker) {
-            emit worker.readingDone(reading);
-        });
-    }
-
-private:
-    bool wanted(quint64 number) const { return newest_.load(std::memory_order_acquire) == number; }
-    StillWanted stillWanted(quint64 number) const
-    {
-        return [this, number] { return wanted(number); };
-    }
-    // Hands the answer to the window's thread, where it counts only if still the newest.
-    template <typename Emit> void answer(quint64 number, Emit emitting)
-    {
-        if (!wanted(number))
-            return;
-        PhotoWorker* worker = &worker_;
-        QMetaObject::invokeMethod(
-            worker,
-            [worker, number, emitting = std::move(emitting)] {
-                if (worker->newest_.load(std::memory_order_acquire) != number)
-                    return;
-                worker->busy_ = false;
-                emitting(*worker);
-            },
-            Qt::QueuedConnection);
-    }
-
-    PhotoWorker& worker_;
-    const std::atomic<quint64>& newest_;
-    std::optional<DecodedPhoto> part_;
-    PhotoSource partOf_;
-};
-
-PhotoWorker::PhotoWorker(QObject* parent) : QObject(parent)
-{
-    thread_.setObjectName(QStringLiteral("PhotoWorker"));
-    runner_ = new Runner(*this, newest_);
-    runner_->moveToThread(&thread_);
-    thread_.start();
-}
+// A thread of the standard library's rather than a QThread: ThreadSanitizer sees it start and
+// be joined.
+PhotoWorker::PhotoWorker(QObject* parent) : QObject(parent), thread_([this] { run(); }) {}
 
 PhotoWorker::~PhotoWorker()
 {
+    {
+        const std::lock_guard guard(lock_);
+        ending_ = true;
+    }
     stop();
-    thread_.quit();
-    thread_.wait();
-    delete runner_;
+    woken_.notify_all();
+    thread_.join();
 }
 
-quint64 PhotoWorker::next()
+void PhotoWorker::ask(Request request)
 {
     busy_ = true;
-    return newest_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    request.number = newest_.fetch_add(1, std::memory_order_acq_rel) + 1;
+    {
+        const std::lock_guard guard(lock_);
+        waiting_ = std::move(request);
+    }
+    woken_.notify_one();
 }
 
 void PhotoWorker::open(const PhotoSource& source, int longestSide)
 {
-    const quint64 number = next();
-    Runner* runner = runner_;
-    QMetaObject::invokeMethod(
-        runner_,
-        [runner, number, source, longestSide] { runner->open(number, source, longestSide); },
-        Qt::QueuedConnection);
+    Request request;
+    request.opening = true;
+    request.source = source;
+    request.longestSide = longestSide;
+    ask(std::move(request));
 }
 
 void PhotoWorker::read(const PhotoSource& source, QPointF first, QPointF second, double slack)
 {
-    const quint64 number = next();
-    Runner* runner = runner_;
-    QMetaObject::invokeMethod(
-        runner_,
-        [runner, number, source, first, second, slack] {
-            runner->read(number, source, first, second, slack);
-        },
-        Qt::QueuedConnection);
+    Request request;
+    request.source = source;
+    request.first = first;
+    request.second = second;
+    request.slack = slack;
+    ask(std::move(request));
 }
 
 void PhotoWorker::stop()
 {
     newest_.fetch_add(1, std::memory_order_acq_rel);
     busy_ = false;
+}
+
+void PhotoWorker::run()
+{
+    // Named for whoever lists the program's threads.
+    pthread_setname_np(pthread_self(), "PhotoWorker");
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock guard(lock_);
+            woken_.wait(guard, [this] { return ending_ || waiting_; });
+            if (ending_)
+                return;
+            request = std::move(*waiting_);
+            waiting_.reset();
+        }
+        std::optional<Answer> answer = work(request);
+        if (!answer || !wanted(request.number))
+            continue;
+        {
+            const std::lock_guard guard(lock_);
+            answer_ = std::move(answer);
+        }
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+    }
+}
+
+std::optional<PhotoWorker::Answer> PhotoWorker::work(const Request& request)
+{
+    if (!wanted(request.number))
+        return std::nullopt;
+    const quint64 number = request.number;
+    const StillWanted stillWanted = [this, number] { return wanted(number); };
+    Answer answer;
+    answer.number = number;
+    if (request.opening) {
+        part_.reset();
+        answer.whole = decodeSource(request.source, {}, request.longestSide, stillWanted);
+        return answer;
+    }
+    // Ends moved a little are read from the part already decoded: a large photo is decoded
+    // once, not at every arrow key.
+    if (!part_ || !part_->image || !partOf_.sameAs(request.source) ||
+        !holdsReading(*part_, request.first, request.second)) {
+        partOf_ = request.source;
+        part_ =
+            decodeAround(request.source, request.first, request.second, request.slack, stillWanted);
+        if (!wanted(number)) {
+            part_.reset();
+            return std::nullopt;
+        }
+    }
+    answer.reading = readDecoded(*part_, request.first, request.second);
+    if (!part_->image)
+        part_.reset();
+    return answer;
+}
+
+void PhotoWorker::deliver()
+{
+    std::optional<Answer> answer;
+    {
+        const std::lock_guard guard(lock_);
+        answer.swap(answer_);
+    }
+    if (!answer || !wanted(answer->number))
+        return;
+    busy_ = false;
+    if (answer->whole)
+        emit opened(*answer->whole);
+    else if (answer->reading)
+        emit readingDone(*answer->reading);
 }
 
 } // namespace tintavel

@@ -12,9 +12,12 @@
 
 #include <QObject>
 #include <QPointF>
-#include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace tintavel {
 
@@ -38,15 +41,46 @@ signals:
     void opened(const tintavel::DecodedPhoto& whole);
     void readingDone(const tintavel::PhotoReading& reading);
 
-private:
-    class Runner;
-    quint64 next();
+private slots:
+    // On the window's thread: the answer the thread left, if it is the newest request's.
+    void deliver();
 
-    QThread thread_;
-    Runner* runner_ = nullptr;
+private:
+    struct Request {
+        quint64 number = 0;
+        bool opening = false;
+        PhotoSource source;
+        int longestSide = 0;
+        QPointF first, second;
+        double slack = 0;
+    };
+    struct Answer {
+        quint64 number = 0;
+        std::optional<DecodedPhoto> whole;
+        std::optional<PhotoReading> reading;
+    };
+    void ask(Request request);
+    // The thread's own: it waits for a request, works, and leaves its answer.
+    void run();
+    std::optional<Answer> work(const Request& request);
+    bool wanted(quint64 number) const { return newest_.load(std::memory_order_acquire) == number; }
+
+    // What the two threads hand each other, under the lock (Qt's own locks and queues are
+    // not built for ThreadSanitizer to see; the standard library's are).
+    std::mutex lock_;
+    std::condition_variable woken_;
+    std::optional<Request> waiting_;
+    std::optional<Answer> answer_;
+    bool ending_ = false;
     // The newest request's number: the thread's work is wanted while it is its own.
     std::atomic<quint64> newest_{0};
+    // The window's thread's own.
     bool busy_ = false;
+    // The worker thread's own: the part last decoded around the ends, and of which photo.
+    std::optional<DecodedPhoto> part_;
+    PhotoSource partOf_;
+    // Last: it starts once all the above is there.
+    std::thread thread_;
 };
 
 } // namespace tintavel
