@@ -558,7 +558,10 @@ private slots:
         form.photoEntry().openFile(slow);
         PhotoWindow* window = form.photoEntry().window();
         QVERIFY(window->busy());
+        // Nothing said of a wait no one notices.
+        QVERIFY(window->cursor().shape() != Qt::BusyCursor);
         QTRY_COMPARE_WITH_TIMEOUT(window->cursor().shape(), Qt::BusyCursor, 2000);
+        QCOMPARE(window->view()->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(window->statusLine()->text(), QStringLiteral("Ouverture de la photo…"));
         QCOMPARE(window->findChild<Announcer*>()->lastMessage(),
                  QStringLiteral("Ouverture de la photo…"));
@@ -567,6 +570,7 @@ private slots:
         QVERIFY2(ticks > ticksWhenBusy, "the main window's events waited for the decoder");
         QCOMPARE(window->view()->photoSize(), QSize(2000, 1500));
         QVERIFY(window->cursor().shape() != Qt::BusyCursor);
+        QVERIFY(window->view()->cursor().shape() != Qt::BusyCursor);
         window->close();
     }
 

@@ -157,6 +157,10 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         if (!worker_->busy())
             return;
         setCursor(Qt::BusyCursor);
+        // Over the photo too while a photo opens; while ends are read, the view keeps the
+        // cursor that moves them.
+        if (!opening_.isNull())
+            view_->setCursor(Qt::BusyCursor);
         say(translated(waitingFor_));
     });
     connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
@@ -229,6 +233,7 @@ void PhotoWindow::waited()
 {
     busyMark_->stop();
     unsetCursor();
+    view_->unsetCursor();
 }
 
 void PhotoWindow::opened(const DecodedPhoto& whole)
