@@ -38,7 +38,7 @@ public:
     explicit PhotoWindow(QWidget* parent = nullptr);
     ~PhotoWindow() override;
 
-    // Opens a photo from a file or from memory (a paste, a drop): `shown` follows once it is
+    // Opens a photo from a file or from memory (a paste, a drop): `photoShown` follows once it is
     // decoded; a photo that cannot be read shows why, and the window stays as it was otherwise.
     void openFile(const QString& path);
     void openSource(const PhotoSource& source);
