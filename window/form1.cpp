@@ -170,8 +170,7 @@ void TForm1::ToleranceClick(int tolerance)
 void TForm1::CoefficientClick(int choice)
 {
     perform([this, choice] {
-        calculator_.chooseCoefficient(choice > 0 ? std::optional<std::size_t>(choice - 1)
-                                                 : std::nullopt);
+        calculator_.chooseCoefficient(coefficientOfChoice(std::size_t(choice)));
     });
 }
 
@@ -402,7 +401,7 @@ void TForm1::showSelected(Choices choices, std::optional<std::size_t> choice)
     // Selected, not chosen: the core writes what the choice shows.
     QButtonGroup* group = controls_.group(choices);
     const int id =
-        choices == Choices::Coefficient ? (choice ? int(*choice) + 1 : 0) : int(choice.value_or(0));
+        int(choices == Choices::Coefficient ? coefficientChoiceId(choice) : choice.value_or(0));
     QAbstractButton* button = group->button(id);
     const QSignalBlocker quietButton(button);
     const QSignalBlocker quietGroup(group);

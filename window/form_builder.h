@@ -43,7 +43,7 @@ struct FormControls {
     QString resultName;
     std::array<QWidget*, 3> choices{};    // the panels of choices, as in Choices
     QButtonGroup* tolerances = nullptr;   // ids: rows of Tolerances
-    QButtonGroup* coefficients = nullptr; // ids: 0 none, then the row of the coefficient and one
+    QButtonGroup* coefficients = nullptr; // ids: coefficientChoiceId()
     std::vector<std::pair<Shape*, std::size_t>> reminder; // swatches and their tolerances
     std::vector<QWidget*> legend; // the temperature legend on the sixth band
     QRect seriesLinePlace;        // as designed

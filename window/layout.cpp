@@ -266,21 +266,23 @@ constexpr ControlRow toleranceChoice(std::string_view name, std::size_t row)
                   row);
 }
 
-// The first coefficient choice is none: a five-band resistor, the band as at start.
+// The first coefficient choice is none: a five-band resistor, the band as at start. The
+// choices lie in the order of their ids.
 constexpr ControlRow coefficientChoice(std::string_view name, std::size_t place)
 {
-    if (place == 0) {
+    const std::optional<std::size_t> coefficient = coefficientOfChoice(place);
+    if (!coefficient) {
         ControlRow row =
             control(Kind::Option, name, "Panel9", 8, 26, 114, 21, NoCoefficient, {}, 0);
         row.part = Part::CoefficientChoice;
-        row.index = 0;
+        row.index = coefficientChoiceId(std::nullopt);
         row.colour = MoneyGreen; // the band as it is without one
         row.accessible = NoCoefficientName;
         return row;
     }
-    const TemperatureCoefficient& coefficient = TemperatureCoefficients.at(place - 1);
-    return choice(name, "Panel9", place, coefficient.reading(), coefficient.colour,
-                  Part::CoefficientChoice, place);
+    const TemperatureCoefficient& drawn = TemperatureCoefficients.at(*coefficient);
+    return choice(name, "Panel9", place, drawn.reading(), drawn.colour, Part::CoefficientChoice,
+                  coefficientChoiceId(coefficient));
 }
 
 //: The instructions in the box at the bottom left, line by line as the window shows them,

@@ -58,7 +58,7 @@ enum class Part {
     ValueField,
     Choices,           // the panel of a band's choices; index: as in Choices
     ToleranceChoice,   // index: the row of Tolerances
-    CoefficientChoice, // index: 0 none, then the row of TemperatureCoefficients and one
+    CoefficientChoice, // index: coefficientChoiceId() of its coefficient
     ToleranceSwatch,   // a swatch of the reminder; index: the row of Tolerances
     Proposal,          // a reading offered after the series line; index: its place
     Legend,            // the temperature legend on the sixth band, which gives way to its colour
@@ -106,6 +106,17 @@ struct ControlRow {
 };
 
 std::span<const ControlRow> formLayout();
+
+// The choices of band 6 by id: none first (a five-band resistor), then each coefficient,
+// its row of TemperatureCoefficients plus one.
+constexpr std::size_t coefficientChoiceId(std::optional<std::size_t> coefficient)
+{
+    return coefficient ? *coefficient + 1 : 0;
+}
+constexpr std::optional<std::size_t> coefficientOfChoice(std::size_t id)
+{
+    return id > 0 ? std::optional<std::size_t>(id - 1) : std::nullopt;
+}
 
 // The window's designed client size and place on the screen.
 inline constexpr int FormWidth = 944;
