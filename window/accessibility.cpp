@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QLineEdit>
 
 #include <array>
 
@@ -59,29 +59,6 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     return nullptr;
 }
 
-// The words screen readers say for Ω and its multiples, by prefix.
-struct SpokenUnit {
-    QChar prefix; // none for the ohm itself
-    Marked word;
-};
-
-const std::array<SpokenUnit, 4> SpokenUnits{{
-    //: How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name,
-    //: as said after a number.
-    {QChar(), TINTAVEL_TR("ohms")},
-    //: How screen readers are to say kΩ after a number ("4,7 kΩ").
-    {QLatin1Char('k'), TINTAVEL_TR("kilohms")},
-    //: How screen readers are to say MΩ after a number ("4,7 MΩ").
-    {QLatin1Char('M'), TINTAVEL_TR("mégohms")},
-    //: How screen readers are to say GΩ after a number ("1 GΩ").
-    {QLatin1Char('G'), TINTAVEL_TR("gigohms")},
-}};
-
-Text verbatim(const QString& text)
-{
-    return Text::verbatim(text.toStdString());
-}
-
 } // namespace
 
 void installAccessibleRoles()
@@ -91,56 +68,6 @@ void installAccessibleRoles()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-QString accessibleName(const ControlRow& row)
-{
-    if (row.accessible.french.empty())
-        return {};
-    return spoken(shown(Text(row.accessible, {row.colourName, Text(row.detail), Text(row.text)})));
-}
-
-QString paintedBandName(const QString& band, Marked colour, const QString& digit)
-{
-    if (digit.isEmpty())
-        return shown(Text(PaintedBandNameNoDigit, {verbatim(band), colour}));
-    return shown(Text(PaintedBandName, {verbatim(band), colour, verbatim(digit)}));
-}
-
-QString spoken(const QString& text)
-{
-    constexpr QChar Omega(0x03A9);
-    constexpr QChar OhmSign(0x2126);
-    if (!text.contains(Omega) && !text.contains(OhmSign))
-        return text;
-    static const QRegularExpression unit(QStringLiteral("([kMG]?)[\\x{03A9}\\x{2126}]"));
-    QString said;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& match : unit.globalMatch(text)) {
-        said += text.mid(from, match.capturedStart() - from);
-        const QString prefix = match.captured(1);
-        for (const SpokenUnit& spokenUnit : SpokenUnits)
-            if ((spokenUnit.prefix.isNull() && prefix.isEmpty()) ||
-                (!prefix.isEmpty() && spokenUnit.prefix == prefix.front()))
-                said += translated(spokenUnit.word);
-        from = match.capturedEnd();
-    }
-    return said + text.mid(from);
-}
-
-QString shownResultName(const QString& shownText)
-{
-    return spoken(shown(Text(ShownResultName, {verbatim(shownText)})));
-}
-
-QString resetName(const QString& keys)
-{
-    return shown(Text(ResetName, {verbatim(keys)}));
-}
-
-QString resetTip(const QString& keys)
-{
-    return shown(Text(ResetTip, {verbatim(keys)}));
 }
 
 QStringList readingNow(const FormControls& controls)
@@ -162,16 +89,6 @@ QStringList readingNow(const FormControls& controls)
     reading << line.join(QLatin1Char(' '));
     reading << controls.caption(Caption::ValueMessage)->text();
     return reading;
-}
-
-QString photoTip(const QString& keys)
-{
-    return shown(Text(PhotoTip, {verbatim(keys)}));
-}
-
-QString labelsTip(const QString& keys)
-{
-    return shown(Text(LabelsTip, {verbatim(keys)}));
 }
 
 QString changesToAnnounce(const QStringList& before, const QStringList& after)
@@ -203,6 +120,76 @@ void Announcer::announce(const QString& message)
     setAccessibleName(message);
     show();
     lower();
+}
+
+void announceChanges(Announcer& announcer, const FormControls& controls,
+                     const std::function<bool()>& operation)
+{
+    const QStringList before = readingNow(controls);
+    if (!operation())
+        return;
+    const QString changes = changesToAnnounce(before, readingNow(controls));
+    if (!changes.isEmpty())
+        announcer.announce(spoken(changes));
+}
+
+ReadingNames::ReadingNames(const FormControls& controls)
+    : controls_(controls), colours_(controls.bandColours)
+{
+    for (std::size_t band = 0; band < BandCount; ++band)
+        if (!colours_.at(band).french.empty())
+            nameBand(static_cast<Band>(band));
+}
+
+void ReadingNames::bandPainted(Band band, Marked colour, const QString& meaning)
+{
+    const auto index = static_cast<std::size_t>(band);
+    colours_.at(index) = colour;
+    meanings_.at(index) = meaning;
+    nameBand(band);
+}
+
+void ReadingNames::bandUnpainted(Band band)
+{
+    const auto index = static_cast<std::size_t>(band);
+    colours_.at(index) = {};
+    meanings_.at(index).clear();
+    nameBand(band);
+}
+
+void ReadingNames::captionShown(Caption caption)
+{
+    QLabel* target = controls_.caption(caption);
+    // Screen readers say the units in words.
+    const QString said = spoken(target->text());
+    if (said != target->text() || !target->accessibleName().isEmpty())
+        target->setAccessibleName(said == target->text() ? QString() : said);
+    for (std::size_t band = 0; band < BandCount; ++band)
+        if (controls_.bandLabels.at(band) == caption)
+            nameBand(static_cast<Band>(band));
+    if (caption == Caption::ValueMessage)
+        controls_.valueField->setAccessibleDescription(said);
+    // The markings are heard with the result.
+    if (caption == Caption::Markings)
+        controls_.caption(Caption::Result)->setAccessibleDescription(said);
+    if (caption == Caption::Result)
+        target->setAccessibleName(target->text().isEmpty() ? controls_.resultName
+                                                           : shownResultName(target->text()));
+}
+
+void ReadingNames::nameBand(Band band)
+{
+    const auto index = static_cast<std::size_t>(band);
+    Shape* shape = controls_.bands.at(index);
+    const Marked colour = colours_.at(index);
+    if (colour.french.empty()) {
+        shape->setAccessibleName(controls_.bandNames.at(index));
+        return;
+    }
+    const QString meaning = !meanings_.at(index).isEmpty()
+                                ? meanings_.at(index)
+                                : controls_.caption(controls_.bandLabels.at(index))->text();
+    shape->setAccessibleName(paintedBandName(controls_.bandNames.at(index), colour, meaning));
 }
 
 } // namespace tintavel

@@ -1,42 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// What screen readers make of the window as it runs: the roles of the controls Qt does not
+// know, the names of the reading as it changes, and what is told of each change. The words
+// themselves are in accessible_names.h, which the builder uses too.
+
+#include "accessible_names.h"
 #include "form_builder.h"
-#include "layout.h"
-#include "text.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <array>
+#include <functional>
 
 namespace tintavel {
 
 // Lets screen readers present the window as a window, shapes as pictures, panels as groups
 // and the announcer as a notification.
 void installAccessibleRoles();
-
-// What screen readers call a control of the layout: its pattern with the colour, the
-// detail and its text filled in; empty where its text says enough.
-QString accessibleName(const ControlRow& row);
-
-// A band once painted: "Anneau 1 : Jaune, 4", or without a digit "Multiplicateur : Marron"
-// (the factor stands in for the digit over the multiplier band).
-QString paintedBandName(const QString& band, Marked colour, const QString& digit);
-
-// A text as a screen reader is to say it: the sign Ω, which speech reads as the Greek
-// letter, as the word for the unit ("4,7 kΩ": "4,7 kilohms").
-QString spoken(const QString& text);
-
-// The result label once it shows something: "Résultat : 4.70 kOhms".
-QString shownResultName(const QString& shown);
-
-// "RAZ" with the keys that do what it does.
-QString resetName(const QString& keys);
-QString resetTip(const QString& keys);
-// The photo button's tooltip, with its keys.
-QString photoTip(const QString& keys);
-// The labels button's.
-QString labelsTip(const QString& keys);
 
 // The reading as a screen reader would be told it, element by element: each band by its name,
 // the result by its name (which holds it), the lines by their text, the series line with
@@ -62,6 +45,35 @@ public:
 
 private:
     int count_ = 0;
+};
+
+// Runs `operation`, then tells screen readers in one message what it changed on the reading
+// `controls` show, unless it showed an error box, which they read themselves: `operation`
+// answers whether the reading is to be told.
+void announceChanges(Announcer& announcer, const FormControls& controls,
+                     const std::function<bool()>& operation);
+
+// The names screen readers hear for the reading, kept with what it shows: a painted band as
+// "Anneau 1 : Jaune, 4", or as "Coefficient de température : Rouge, 50 ppm/K" where the
+// label over it does not say what it means; units in words; the result by what it shows, the
+// markings with it; what the value field says as its description.
+class ReadingNames {
+public:
+    // The bands painted as built are named so at once.
+    explicit ReadingNames(const FormControls& controls);
+
+    // `meaning`: what the colour means there, where the label over the band does not say.
+    void bandPainted(Band band, Marked colour, const QString& meaning);
+    void bandUnpainted(Band band);
+    // A caption took a new text.
+    void captionShown(Caption caption);
+
+private:
+    void nameBand(Band band);
+
+    const FormControls& controls_;
+    std::array<Marked, BandCount> colours_{}; // the names of the bands' fills
+    std::array<QString, BandCount> meanings_;
 };
 
 } // namespace tintavel

@@ -72,17 +72,18 @@ TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move
     controls_ = buildForm(*this);
     keys_ = new KeyboardPolicy(this, controls_);
     scrolling_ = new ScrollingContent(*this, *controls_.background, announcer_);
-    bandColours_ = controls_.bandColours;
+    names_ = std::make_unique<ReadingNames>(controls_);
     photoEntry_ =
         new PhotoEntry(*this, [this](const std::vector<Resistance>& readings, std::size_t index) {
             PhotoReadingTaken(readings, index);
         });
-    describeBand(Band::Tolerance);
     wire();
     // The choices show what the bands show at start.
     showSelected(Choices::Tolerance, DefaultTolerance);
     showSelected(Choices::Coefficient, std::nullopt);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::wire()
 {
@@ -273,77 +274,36 @@ void TForm1::PhotoReadingTaken(const std::vector<Resistance>& readings, std::siz
 
 void TForm1::perform(const std::function<void()>& operation)
 {
-    const QStringList before = readingNow(controls_);
-    errorShown_ = false;
-    operation();
-    if (errorShown_)
-        return;
-    const QString changes = changesToAnnounce(before, readingNow(controls_));
-    if (!changes.isEmpty())
-        announcer_->announce(spoken(changes));
+    announceChanges(*announcer_, controls_, [this, &operation] {
+        errorShown_ = false;
+        operation();
+        return !errorShown_;
+    });
 }
 
 void TForm1::paintBand(Band band, const NamedColour& colour, const Text& meaning)
 {
-    const auto index = static_cast<std::size_t>(band);
-    controls_.bands.at(index)->setFill(toQColor(colour.colour));
+    controls_.band(band)->setFill(toQColor(colour.colour));
     // The legend gives way to the coefficient's colour.
     if (band == Band::Coefficient)
         for (QWidget* row : controls_.legend)
             row->hide();
-    bandColours_.at(index) = colour.name;
-    bandMeanings_.at(index) = shown(meaning);
-    describeBand(band);
+    names_->bandPainted(band, colour.name, shown(meaning));
 }
 
 void TForm1::unpaintBand(Band band)
 {
-    const auto index = static_cast<std::size_t>(band);
-    controls_.bands.at(index)->restoreFill();
+    controls_.band(band)->restoreFill();
     if (band == Band::Coefficient)
         for (QWidget* row : controls_.legend)
             row->show();
-    bandColours_.at(index) = {};
-    bandMeanings_.at(index).clear();
-    describeBand(band);
+    names_->bandUnpainted(band);
 }
 
 void TForm1::setCaption(Caption caption, const Text& text)
 {
-    QLabel* target = controls_.caption(caption);
-    target->setText(shown(text));
-    // Screen readers say the units in words.
-    const QString said = spoken(target->text());
-    if (said != target->text() || !target->accessibleName().isEmpty())
-        target->setAccessibleName(said == target->text() ? QString() : said);
-    for (std::size_t band = 0; band < BandCount; ++band)
-        if (controls_.bandLabels.at(band) == caption)
-            describeBand(static_cast<Band>(band));
-    if (caption == Caption::ValueMessage)
-        controls_.valueField->setAccessibleDescription(said);
-    // The markings are heard with the result.
-    if (caption == Caption::Markings)
-        controls_.caption(Caption::Result)->setAccessibleDescription(said);
-    if (caption == Caption::Result)
-        target->setAccessibleName(target->text().isEmpty() ? controls_.resultName
-                                                           : shownResultName(target->text()));
-}
-
-// Screen readers hear a painted band as "Anneau 1 : Jaune, 4", or as "Coefficient de
-// température : Rouge, 50 ppm/K" where the label over it does not say what it means.
-void TForm1::describeBand(Band band)
-{
-    const auto index = static_cast<std::size_t>(band);
-    Shape* shape = controls_.bands.at(index);
-    const Marked colour = bandColours_.at(index);
-    if (colour.french.empty()) {
-        shape->setAccessibleName(controls_.bandNames.at(index));
-        return;
-    }
-    const QString meaning = !bandMeanings_.at(index).isEmpty()
-                                ? bandMeanings_.at(index)
-                                : controls_.caption(controls_.bandLabels.at(index))->text();
-    shape->setAccessibleName(paintedBandName(controls_.bandNames.at(index), colour, meaning));
+    controls_.caption(caption)->setText(shown(text));
+    names_->captionShown(caption);
 }
 
 void TForm1::showChoices(Choices choices, bool visible)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QPlainTextEdit;
@@ -21,12 +22,14 @@ class Announcer;
 class KeyboardPolicy;
 class LabelsDialog;
 class PhotoEntry;
+class ReadingNames;
 class ScrollingContent;
 
 class TForm1 : public QWidget, public Display {
     Q_OBJECT
 public:
     explicit TForm1(Shell shell = Shell::forThisProcess(), QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const CalculatorState& state() const { return calculator_.state(); }
 
@@ -119,13 +122,11 @@ private:
     // On a small screen, after a reading.
     void bringResultIntoView();
     void unscrollContent();
-    void describeBand(Band band);
 
     Shell shell_;
     Calculator calculator_{*this};
     FormControls controls_;
-    std::array<Marked, BandCount> bandColours_{}; // the names of their fills
-    std::array<QString, BandCount> bandMeanings_; // where the label over them says none
+    std::unique_ptr<ReadingNames> names_;
     Announcer* announcer_ = nullptr;
     KeyboardPolicy* keys_ = nullptr;
     ScrollingContent* scrolling_ = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_builder.h"
 
-#include "accessibility.h"
+#include "accessible_names.h"
 #include "controls.h"
 #include "fonts.h"
 #include "language.h"
