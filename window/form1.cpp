@@ -3,17 +3,14 @@
 
 #include "accessibility.h"
 #include "controls.h"
+#include "decoration.h"
 #include "digit_keys.h"
-#include "fonts.h"
-#include "icon.h"
 #include "keyboard.h"
 #include "labels_dialog.h"
 #include "language.h"
 #include "layout.h"
 #include "photo_entry.h"
 #include "proposal_layout.h"
-#include "scrolling.h"
-#include "theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,13 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
 
 #include <array>
-#include <string_view>
 
 namespace tintavel {
 namespace {
@@ -57,22 +52,19 @@ QColor toQColor(Colour colour)
 
 } // namespace
 
-TForm1::TForm1(Shell shell, QWidget* parent) : QWidget(parent), shell_(std::move(shell))
+TForm1::TForm1(Shell shell, QWidget* parent)
+    : QWidget(parent), restart_(std::move(shell), *this, [this] { showErrorBox(RestartFailed); })
 {
     installAccessibleRoles();
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(translated(WindowCaption));
-    setWindowIcon(programIcon());
-    setFont(windowFont());
-    resize(FormWidth, FormHeight);
-    // Smaller than designed would cut controls off; larger only grows the background.
-    setMinimumSize(FormWidth, FormHeight);
+    decorateWindow(*this);
     announcer_ = new Announcer(this);
     calculator_.setNumberStyle(numberStyle());
     controls_ = buildForm(*this);
-    keys_ = new KeyboardPolicy(this, controls_);
-    scrolling_ = new ScrollingContent(*this, *controls_.background, announcer_);
+    decorateControls(controls_);
     names_ = std::make_unique<ReadingNames>(controls_);
+    keys_ = new KeyboardPolicy(this, controls_);
+    scrolling_ = new ScrollingContent(*this, *controls_.background,
+                                      *controls_.caption(Caption::Result), announcer_);
     photoEntry_ =
         new PhotoEntry(*this, [this](const std::vector<Resistance>& readings, std::size_t index) {
             PhotoReadingTaken(readings, index);
@@ -119,22 +111,8 @@ void TForm1::wire()
     connect(copy, &QShortcut::activated, this, &TForm1::CopyReading);
     auto* escape = new QShortcut(Qt::Key_Escape, this);
     connect(escape, &QShortcut::activated, this, &TForm1::EscapeKey);
-
-    // The usual "new" keys do what "RAZ" does, and it says so.
-    controls_.reset->setShortcut(QKeySequence::New);
-    const QString keys = controls_.reset->shortcut().toString(QKeySequence::NativeText);
-    controls_.reset->setAccessibleName(resetName(keys));
-    controls_.reset->setToolTip(resetTip(keys));
-    applyInks(*controls_.reset, controls_.resetInk, *controls_.valueField);
-
     connect(controls_.photoButton, &QAbstractButton::clicked, this, &TForm1::Button8Click);
-    controls_.photoButton->setShortcut(QKeySequence::Open);
-    controls_.photoButton->setToolTip(
-        photoTip(controls_.photoButton->shortcut().toString(QKeySequence::NativeText)));
     connect(controls_.labelsButton, &QAbstractButton::clicked, this, &TForm1::Button9Click);
-    controls_.labelsButton->setShortcut(QKeySequence::Print);
-    controls_.labelsButton->setToolTip(
-        labelsTip(controls_.labelsButton->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TForm1::Button4Click()
@@ -186,7 +164,7 @@ void TForm1::ProposalClick(int place)
     const bool onProposal = std::find(controls_.proposals.begin(), controls_.proposals.end(),
                                       focus) != controls_.proposals.end();
     perform([this, index] { calculator_.applyProposal(index); });
-    bringResultIntoView();
+    scrolling_->bringResultIntoView();
     // The proposals go once one is taken: the focus to where a new reading starts, the
     // value field for a typed one.
     if (onProposal && (!focus->isVisible() || !focus->isEnabled()))
@@ -227,27 +205,13 @@ void TForm1::edt1Enter()
     if (read) {
         field->setText(field->text());
         field->selectAll();
-        bringResultIntoView();
+        scrolling_->bringResultIntoView();
     }
 }
 
 void TForm1::RAZ1Click()
 {
-    // One old instance gives exactly one new one, however often the button is hit
-    // before this one has gone; and it goes only once the new one has come up.
-    if (restarting_)
-        return;
-    restarting_ = true;
-    setCursor(Qt::BusyCursor);
-    shell_.launch(this, shell_.executable, [this](bool cameUp) {
-        if (cameUp) {
-            shell_.terminate();
-            return;
-        }
-        unsetCursor();
-        restarting_ = false;
-        showErrorBox(RestartFailed);
-    });
+    restart_.request();
 }
 
 void TForm1::Button8Click()
@@ -267,7 +231,7 @@ void TForm1::Button9Click()
 void TForm1::PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index)
 {
     perform([this, &readings, index] { calculator_.applyPhotoReadings(readings, index); });
-    bringResultIntoView();
+    scrolling_->bringResultIntoView();
     raise();
     activateWindow();
 }
@@ -321,22 +285,7 @@ void TForm1::showChoices(Choices choices, bool visible)
     if (visible)
         scrolling_->bringIntoView(panel);
     else if (choices == Choices::Multiplier)
-        bringResultIntoView();
-}
-
-void TForm1::fitInto(const QSize& room)
-{
-    scrolling_->fitInto(room);
-}
-
-QScrollArea* TForm1::scroller() const
-{
-    return scrolling_->area();
-}
-
-void TForm1::bringResultIntoView()
-{
-    scrolling_->bringIntoViewBesideFocus(controls_.caption(Caption::Result));
+        scrolling_->bringResultIntoView();
 }
 
 void TForm1::showProposals(const std::vector<ProposalView>& proposals)
@@ -390,7 +339,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 void TForm1::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ApplicationPaletteChange && controls_.reset)
-        applyInks(*controls_.reset, controls_.resetInk, *controls_.valueField);
+        followTheme(controls_);
     // The focus shows from the start, not only once Tab has been pressed (the window
     // forgets that on being shown and activated).
     if (event->type() == QEvent::ActivationChange)

@@ -4,6 +4,7 @@
 #include "calculator.h"
 #include "display.h"
 #include "form_builder.h"
+#include "scrolling.h"
 #include "shell.h"
 
 #include <QStringList>
@@ -14,7 +15,6 @@
 
 class QAbstractButton;
 class QPlainTextEdit;
-class QScrollArea;
 
 namespace tintavel {
 
@@ -23,7 +23,6 @@ class KeyboardPolicy;
 class LabelsDialog;
 class PhotoEntry;
 class ReadingNames;
-class ScrollingContent;
 
 class TForm1 : public QWidget, public Display {
     Q_OBJECT
@@ -39,12 +38,10 @@ public:
     // What the window last told screen readers, and how often it has.
     const Announcer& announcer() const { return *announcer_; }
 
-    // Fits the window's client area into `room`, what the screen leaves it: where the
-    // designed window is larger, its content scrolls within a window that fits, and each
-    // reading brings the result into view. Where it fits, nothing changes.
-    void fitInto(const QSize& room);
+    // The view on a screen too small for the window.
+    ScrollingContent& scrolling() const { return *scrolling_; }
     // Where the content scrolls, on a screen too small for it; null elsewhere.
-    QScrollArea* scroller() const;
+    QScrollArea* scroller() const { return scrolling_->area(); }
 
     // Event handlers, one per control and event; the ten digit buttons share one.
     void Button1Click()
@@ -116,14 +113,8 @@ private:
         perform([this, option] { calculator_.chooseMultiplier(option); });
     }
     void wire();
-    void focusChoices(Choices choices);
-    QWidget* openerOf(Choices choices) const;
-    void scrollContent();
-    // On a small screen, after a reading.
-    void bringResultIntoView();
-    void unscrollContent();
 
-    Shell shell_;
+    Restart restart_;
     Calculator calculator_{*this};
     FormControls controls_;
     std::unique_ptr<ReadingNames> names_;
@@ -133,7 +124,6 @@ private:
     PhotoEntry* photoEntry_ = nullptr;
     LabelsDialog* labelsDialog_ = nullptr;
 
-    bool restarting_ = false;
     bool errorShown_ = false; // during an operation
 };
 

@@ -41,9 +41,9 @@ struct FormControls {
     std::array<Marked, BandCount> bandColours{}; // the names of their colours at start
     std::array<QLabel*, CaptionCount> captions{};
     QString resultName;
-    std::array<QWidget*, 3> choices{};    // the panels of choices, as in Choices
-    QButtonGroup* tolerances = nullptr;   // ids: rows of Tolerances
-    QButtonGroup* coefficients = nullptr; // ids: coefficientChoiceId()
+    std::array<QWidget*, 3> choices{};                    // the panels of choices, as in Choices
+    QButtonGroup* tolerances = nullptr;                   // ids: rows of Tolerances
+    QButtonGroup* coefficients = nullptr;                 // ids: coefficientChoiceId()
     std::vector<std::pair<Shape*, std::size_t>> reminder; // swatches and their tolerances
     std::vector<QWidget*> legend; // the temperature legend on the sixth band
     QRect seriesLinePlace;        // as designed

@@ -62,7 +62,7 @@ void placeOnScreen(TForm1& form)
         roomFor(form, form.isVisible() ? form.screen() : QGuiApplication::screenAt(designedPlace));
     if (!room)
         return;
-    form.fitInto(room->available.size().shrunkBy(room->frame));
+    form.scrolling().fitInto(room->available.size().shrunkBy(room->frame));
     const QSize outer = form.size().grownBy(room->frame);
     const QPoint place = fittedPosition(QRect(designedPlace, outer), room->available);
     if (place != form.pos())
@@ -72,7 +72,7 @@ void placeOnScreen(TForm1& form)
 void fitToScreen(TForm1& form)
 {
     if (const auto room = roomFor(form, form.screen()))
-        form.fitInto(room->available.size().shrunkBy(room->frame));
+        form.scrolling().fitInto(room->available.size().shrunkBy(room->frame));
 }
 
 } // namespace tintavel

@@ -40,8 +40,9 @@ int shownFrom(int at, int size, int first, int last)
 
 } // namespace
 
-ScrollingContent::ScrollingContent(QWidget& form, QWidget& background, const QWidget* stays)
-    : QObject(&form), form_(form), background_(background), stays_(stays)
+ScrollingContent::ScrollingContent(QWidget& form, QWidget& background, QWidget& result,
+                                   const QWidget* stays)
+    : QObject(&form), form_(form), background_(background), result_(result), stays_(stays)
 {
 }
 
@@ -73,7 +74,7 @@ void ScrollingContent::bringIntoView(QWidget* widget)
         area_->ensureWidgetVisible(widget, Margin, Margin);
 }
 
-void ScrollingContent::bringIntoViewBesideFocus(QWidget* widget)
+void ScrollingContent::bringResultIntoView()
 {
     if (!area_)
         return;
@@ -84,7 +85,7 @@ void ScrollingContent::bringIntoViewBesideFocus(QWidget* widget)
     QScrollBar* across = area_->horizontalScrollBar();
     QScrollBar* down = area_->verticalScrollBar();
     const QSize view = area_->viewport()->size();
-    const QRect wanted = withMargin(widget);
+    const QRect wanted = withMargin(&result_);
     int x = shownFrom(across->value(), view.width(), wanted.left(), wanted.right());
     int y = shownFrom(down->value(), view.height(), wanted.top(), wanted.bottom());
     if (const QWidget* focus = QApplication::focusWidget(); focus && canvas_->isAncestorOf(focus)) {

@@ -15,8 +15,9 @@ namespace tintavel {
 // form does. Where it fits, the designed window.
 class ScrollingContent : public QObject {
 public:
-    // `background` follows the window's size; `stays` (the announcer) is no content.
-    ScrollingContent(QWidget& form, QWidget& background, const QWidget* stays);
+    // `background` follows the window's size; `result` is brought into view with each
+    // reading; `stays` (the announcer) is no content.
+    ScrollingContent(QWidget& form, QWidget& background, QWidget& result, const QWidget* stays);
 
     // Fits the form's client area into `room`, what the screen leaves it.
     void fitInto(const QSize& room);
@@ -27,9 +28,9 @@ public:
 
     // Brings `widget` into view (choices as they open).
     void bringIntoView(QWidget* widget);
-    // Brings as much of `widget` (the result) into view as the focus leaves room for: the
-    // view follows the focus, and never jumps away to come back with the next key.
-    void bringIntoViewBesideFocus(QWidget* widget);
+    // Brings as much of the result into view as the focus leaves room for (after a reading):
+    // the view follows the focus, and never jumps away to come back with the next key.
+    void bringResultIntoView();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +41,7 @@ private:
 
     QWidget& form_;
     QWidget& background_;
+    QWidget& result_;
     const QWidget* stays_;
     QScrollArea* area_ = nullptr;
     QWidget* canvas_ = nullptr;

@@ -4,6 +4,7 @@
 #include "handover.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <utility>
 
@@ -19,6 +20,28 @@ Shell Shell::forThisProcess()
     };
     shell.terminate = [] { QCoreApplication::quit(); };
     return shell;
+}
+
+Restart::Restart(Shell shell, QWidget& window, std::function<void()> failed)
+    : shell_(std::move(shell)), window_(window), failed_(std::move(failed))
+{
+}
+
+void Restart::request()
+{
+    if (restarting_)
+        return;
+    restarting_ = true;
+    window_.setCursor(Qt::BusyCursor);
+    shell_.launch(&window_, shell_.executable, [this](bool cameUp) {
+        if (cameUp) {
+            shell_.terminate();
+            return;
+        }
+        window_.unsetCursor();
+        restarting_ = false;
+        failed_();
+    });
 }
 
 } // namespace tintavel

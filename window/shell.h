@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 namespace tintavel {
 
@@ -22,6 +23,23 @@ struct Shell {
     std::function<void()> terminate;
 
     static Shell forThisProcess();
+};
+
+// A reset: a new copy of the program, and this one gone once the new one has come up.
+// However often it is asked for before then, one new copy; the window shows it is busy
+// meanwhile. Where the new copy does not come up, `failed` is told and the window goes on
+// as it was.
+class Restart {
+public:
+    Restart(Shell shell, QWidget& window, std::function<void()> failed);
+
+    void request();
+
+private:
+    Shell shell_;
+    QWidget& window_;
+    std::function<void()> failed_;
+    bool restarting_ = false;
 };
 
 } // namespace tintavel
