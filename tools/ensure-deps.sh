@@ -6,7 +6,7 @@
 # qt6-image-formats-plugins: Qt's WebP and TIFF decoders, for the photos in those formats.
 tintavel_build_packages=(
     build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev libicu-dev
-    qt6-l10n-tools qt6-image-formats-plugins
+    libfontconfig-dev qt6-l10n-tools qt6-image-formats-plugins
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(

@@ -3,6 +3,12 @@
 
 #include <QStringList>
 
+#include <system_error>
+
+#if TINTAVEL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace tintavel {
 namespace {
 
@@ -51,6 +57,23 @@ QFont fontFor(const FontRole& role)
 QFont windowFont()
 {
     return fontFor(WindowFont);
+}
+
+FontConfigurationReader::FontConfigurationReader()
+{
+#if TINTAVEL_HAVE_FONTCONFIG
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (a process or memory limit): the first font reads them.
+    }
+#endif
+}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    if (reader_.joinable())
+        reader_.join();
 }
 
 } // namespace tintavel

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -248,6 +249,15 @@ int runApplication(int argc, char* argv[], const std::function<void(QWidget& for
     }
     heldMessages.clear();
 
+    {
+        // The screen-reader bridge asks the session bus whether a screen reader listens,
+        // and waits for the answer (with no bus, for an attempt to start one); fontconfig
+        // reads its files meanwhile, which the form's first font would wait for otherwise.
+        // Qt has written the environment by now (its xcb plugin takes DESKTOP_STARTUP_ID
+        // out of it) and nothing writes it until the reader is done.
+        const FontConfigurationReader fontConfiguration;
+        QAccessible::isActive();
+    }
     setUpApplication();
     installTranslations();
     TForm1 form;
