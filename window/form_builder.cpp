@@ -9,12 +9,14 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -312,15 +314,21 @@ void orderKeyboard(QWidget& form)
     };
     std::vector<Stop> stops;
     const auto layout = formLayout();
-    const auto widgetOf = [&form](std::string_view name) {
-        return form.findChild<QWidget*>(fromUtf8(name));
+    // The controls by name, found once: a search of the form's children for each row would
+    // go through all of them each time.
+    QHash<QString, QWidget*> controls;
+    for (QWidget* widget : form.findChildren<QWidget*>())
+        controls.insert(widget->objectName(), widget);
+    const auto widgetOf = [&controls](std::string_view name) {
+        return controls.value(fromUtf8(name));
     };
+    std::unordered_map<std::string_view, int> panelOrders;
+    for (const ControlRow& row : layout)
+        panelOrders.emplace(row.name, row.tabOrder);
     for (const ControlRow& row : layout) {
         if (row.tabOrder < 0 || row.parent.empty() || !row.tabAfter.empty())
             continue;
-        const auto panel = std::find_if(layout.begin(), layout.end(),
-                                        [&](const ControlRow& p) { return p.name == row.parent; });
-        stops.push_back({panel->tabOrder, row.tabOrder, widgetOf(row.name)});
+        stops.push_back({panelOrders.at(row.parent), row.tabOrder, widgetOf(row.name)});
     }
     std::sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return std::pair(a.panelOrder, a.order) < std::pair(b.panelOrder, b.order);
