@@ -473,7 +473,7 @@
         <translation>%3: %1, %2</translation>
     </message>
     <message>
-        <location line="+249" />
+        <location line="+251" />
         <source>Aide-mémoire Tintavel à 1% à 5 ou 6 bandes</source>
         <extracomment>The window's heading, over the palette.</extracomment>
         <translation>Tintavel reading aid for 5- and 6-band 1% resistors</translation>
@@ -575,7 +575,7 @@
         <translation>Value:</translation>
     </message>
     <message>
-        <location line="-519" />
+        <location line="-521" />
         <source>Coefficient de température</source>
         <extracomment>What screen readers call band 6, the temperature coefficient band.</extracomment>
         <translation>Temperature coefficient</translation>
@@ -588,7 +588,7 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+606" />
+        <location line="+608" />
         <source>Rappel Tolérences</source>
         <extracomment>The title of the tolerance reminder, top right (the classic program's spelling).</extracomment>
         <translation>Tolerances</translation>
@@ -600,7 +600,7 @@
         <translation>Colour of the 4th band</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+121" />
+        <location filename="../window/layout.h" line="+132" />
         <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
         <extracomment>The window's title.</extracomment>
         <translation>Tintavel 1% - by the Tintavel team - https://tintavel.example/</translation>
@@ -721,7 +721,7 @@
         <translation>Pink</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-447" />
+        <location filename="../window/layout.cpp" line="-449" />
         <source>%1, %3</source>
         <extracomment>What screen readers call a choice of band 5 or 6: %1 the colour ("Bleu"), %3 what it marks ("±0.25 %", "50 ppm/K").</extracomment>
         <translation>%1, %3</translation>
@@ -751,7 +751,7 @@
         <translation>Tolerance</translation>
     </message>
     <message>
-        <location line="+396" />
+        <location line="+398" />
         <source>Espace ou un clic : choisir la couleur de la tolérance.</source>
         <extracomment>Tooltip and screen readers' description of band 5.</extracomment>
         <translation>Space or a click: choose the colour of the tolerance.</translation>
@@ -925,13 +925,13 @@
         <translation>“%1”: a comma separates thousands (%2); decimals take a point (%3).</translation>
     </message>
     <message>
-        <location filename="../window/layout.cpp" line="-129" />
+        <location filename="../window/layout.cpp" line="-131" />
         <source>Puis une couleur (0 à 9) ; pour corriger l'anneau, de même.</source>
         <extracomment>Tooltip and screen readers' description of the buttons "Anneau 1" to "Anneau 3".</extracomment>
         <translation>Then a colour (0 to 9); do the same to correct the band.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+78" />
         <source>Cliquez sur le bouton "Anneau1" puis sur le bouton
 correspondant à la couleur "0", "1", "2"...
 Faites la même chose avec "Anneau2" et "Anneau3"
@@ -1087,7 +1087,7 @@ to choose its colour.</translation>
         <translation>SMD: %1; no EIA-96 code (out of its range)</translation>
     </message>
     <message>
-        <location filename="../window/accessibility.cpp" line="+71" />
+        <location filename="../window/accessible_names.cpp" line="+22" />
         <source>ohms</source>
         <extracomment>How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name, as said after a number.</extracomment>
         <translation>ohms</translation>

@@ -852,7 +852,7 @@
         <translation>Luego un color (0 a 9); para corregir la banda, lo mismo.</translation>
     </message>
     <message>
-        <location line="+76" />
+        <location line="+78" />
         <source>Cliquez sur le bouton "Anneau1" puis sur le bouton
 correspondant à la couleur "0", "1", "2"...
 Faites la même chose avec "Anneau2" et "Anneau3"
@@ -1038,7 +1038,7 @@ para elegir su color.</translation>
         <translation>Color de la 6.ª banda: coeficiente de temperatura</translation>
     </message>
     <message>
-        <location filename="../window/layout.h" line="+121" />
+        <location filename="../window/layout.h" line="+132" />
         <source>Tintavel à 1% - par l'équipe Tintavel - https://tintavel.example/</source>
         <extracomment>The window's title.</extracomment>
         <translation>Tintavel al 1% - por el equipo Tintavel - https://tintavel.example/</translation>
@@ -1087,7 +1087,7 @@ para elegir su color.</translation>
         <translation>Resultado: %1</translation>
     </message>
     <message>
-        <location filename="../window/accessibility.cpp" line="+71" />
+        <location filename="../window/accessible_names.cpp" line="+22" />
         <source>ohms</source>
         <extracomment>How screen readers are to say the sign Ω after a number ("4,7 Ω"): the unit's name, as said after a number.</extracomment>
         <translation>ohmios</translation>
