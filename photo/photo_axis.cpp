@@ -5,62 +5,141 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tintavel::photo {
 namespace {
 
-// The body's two edges across the axis at `centre`: the pair of colour steps, one on either
-// side of a middle near the axis, that are both strongest. A shadow cast beside the body or a
-// background of the body's own colour blurs one edge into a slope, a glint along the
-// lacquer makes a pair too close together; the body's own edges are the pair that stands out
-// on both sides.
-struct Edges {
-    double minus = 0; // the distances from the axis on its negative and positive side
-    double plus = 0;
-    double strength = 0; // the weaker edge's step
-};
-std::optional<Edges> edges(const Sampler& sampler, Point centre, Point across, double reach,
-                           double narrowest, double widest, const AxisParameters& parameters)
+// Where the lead leaves the cap at the axis's first end or its second: just past it, the pair
+// of edges near the axis, a lead's width apart, that most places along it show (a vote over
+// its middle and width, each place giving each bin its strongest pair); its middle across the
+// axis. None where no lead shows there (bent away at once, or the colour of what lies around).
+std::optional<double> leadAt(const Outline& outline, const Axis& axis, bool second,
+                             const AxisParameters& parameters)
 {
-    const int out = parameters.stepReach;
-    const int n = std::max(2 * out, static_cast<int>(reach));
-    std::vector<std::optional<Lab>> line(static_cast<std::size_t>(2 * n + 1));
-    for (int k = -n; k <= n; ++k)
-        if (const auto c = sampler.at(centre.x + across.x * k, centre.y + across.y * k))
-            line[static_cast<std::size_t>(k + n)] = toLab(*c);
-    const auto reachOut = static_cast<std::size_t>(out);
-    std::vector<double> step(line.size(), 0.0);
-    for (std::size_t i = reachOut; i + reachOut < line.size(); ++i)
-        if (line[i - reachOut] && line[i + reachOut])
-            step[i] = deltaE(*line[i - reachOut], *line[i + reachOut]);
-    double best = 0;
-    std::optional<Edges> found;
-    const int most = static_cast<int>(std::min<double>(widest, n - out));
-    const int least = std::max(out, static_cast<int>(narrowest));
-    for (int half = least; half <= most; ++half)
-        for (int middle = -(n - out - half); middle <= n - out - half; ++middle) {
-            // The middle stays within the body: a click off the axis by at most half its width.
-            if (std::abs(middle) > half)
-                continue;
-            const double lower = step[static_cast<std::size_t>(middle - half + n)];
-            const double upper = step[static_cast<std::size_t>(middle + half + n)];
-            const double both = std::min(lower, upper);
-            if (both > best) {
-                best = both;
-                found = Edges{static_cast<double>(half - middle),
-                              static_cast<double>(half + middle), both};
+    constexpr double Bin = 1; // pixels
+    const Frame frame = frameOf(axis.from, axis.to);
+    const double offAxis = parameters.leadOffAxis * axis.halfWidth;
+    const double widest = 2 * parameters.widestLead * axis.halfWidth;
+    const double reach = offAxis + widest + 4;
+    const Point end = second ? axis.to : axis.from;
+    const double sign = second ? 1 : -1;
+    const double from = std::max(1.0, parameters.leadFrom * frame.length);
+    const double to = std::max(from + 2, parameters.leadTo * frame.length);
+    const int middles = 2 * static_cast<int>(std::ceil(offAxis / Bin)) + 3;
+    const int widths = static_cast<int>(std::ceil(widest / Bin)) + 3;
+    std::vector<double> total(static_cast<std::size_t>(middles * widths), 0.0);
+    std::vector<double> current(total.size(), 0.0);
+    std::vector<int> voter(total.size(), -1);
+    int places = 0;
+    for (double d = from; d <= to; d += 1, ++places) {
+        const std::vector<Edge>& edges =
+            outline.edges(along(end, frame.along, sign * d), frame.across, reach);
+        for (const Edge& low : edges)
+            for (const Edge& high : edges) {
+                const double width = high.at - low.at;
+                const double middle = (high.at + low.at) / 2;
+                if (width < parameters.narrowestLead || width > widest ||
+                    std::abs(middle) > offAxis)
+                    continue;
+                // A pair counts in its bins and the next ones down, so that a bin's edge splits
+                // no agreement.
+                const int mi = static_cast<int>(std::floor(middle / Bin)) + middles / 2;
+                const int wi = static_cast<int>(std::floor(width / Bin));
+                for (const int m : {mi, mi - 1})
+                    for (const int w : {wi, wi - 1}) {
+                        if (m < 0 || m >= middles || w < 0 || w >= widths)
+                            continue;
+                        const auto bin = static_cast<std::size_t>(m * widths + w);
+                        if (voter[bin] != places) {
+                            total[bin] += current[bin];
+                            current[bin] = 0;
+                            voter[bin] = places;
+                        }
+                        current[bin] = std::max(current[bin], std::min(low.step, high.step));
+                    }
             }
-        }
-    // Too weak a step on either side is no edge.
-    if (best < parameters.leastEdge)
+    }
+    std::size_t best = 0;
+    for (std::size_t bin = 0; bin < total.size(); ++bin) {
+        total[bin] += current[bin];
+        if (total[bin] > total[best])
+            best = bin;
+    }
+    if (total[best] < parameters.leadShown * places * parameters.leastEdge)
         return std::nullopt;
-    return found;
+    const int m = static_cast<int>(best) / widths;
+    return (m - middles / 2 + 1) * Bin;
+}
+
+// The axis of the body's silhouette; through the leads where both show; each end no further
+// from the marked one than `freedom` of the marked length.
+std::optional<Axis> bySilhouette(const Outline& outline, Point first, Point second, double freedom,
+                                 const AxisParameters& parameters)
+{
+    const Sampler& sampler = outline.sampler();
+    auto found = silhouetteAxis(sampler, first, second, 0, parameters.silhouette);
+    if (!found)
+        return std::nullopt;
+    Axis axis = *found;
+    const Frame frame = frameOf(axis.from, axis.to);
+    const auto a = leadAt(outline, axis, false, parameters);
+    const auto b = leadAt(outline, axis, true, parameters);
+    if (a && b) {
+        Axis through = axis;
+        through.from = along(axis.from, frame.across, *a);
+        through.to = along(axis.to, frame.across, *b);
+        const double length = through.length();
+        const SilhouetteParameters& s = parameters.silhouette;
+        if (const auto ends =
+                silhouetteEnds(sampler, through, s.fitFrom * length, s.fitTo * length, s)) {
+            const Frame onto = frameOf(through.from, through.to);
+            const Point start = through.from;
+            through.from = along(start, onto.along, ends->first);
+            through.to = along(start, onto.along, ends->second);
+            axis = through;
+        }
+    }
+    // No further than the freedom given from the marks, along the axis and across it.
+    const double marked = std::hypot(second.x - first.x, second.y - first.y);
+    const Frame onto = frameOf(axis.from, axis.to);
+    const auto alongAxis = [&](Point p) {
+        return (p.x - axis.from.x) * onto.along.x + (p.y - axis.from.y) * onto.along.y;
+    };
+    const auto acrossMarks = [&](Point p) {
+        const Frame marks = frameOf(first, second);
+        return std::abs((p.x - first.x) * marks.across.x + (p.y - first.y) * marks.across.y);
+    };
+    double start = 0, end = onto.length;
+    double markStart = alongAxis(first), markEnd = alongAxis(second);
+    if (markStart > markEnd)
+        std::swap(markStart, markEnd);
+    start = std::clamp(start, markStart - freedom * marked, markStart + freedom * marked);
+    end = std::clamp(end, markEnd - freedom * marked, markEnd + freedom * marked);
+    if (end - start < ClosestEnds)
+        return std::nullopt;
+    const Point origin = axis.from;
+    axis.from = along(origin, onto.along, start);
+    axis.to = along(origin, onto.along, end);
+    if (acrossMarks(axis.from) > parameters.furthestShift * marked ||
+        acrossMarks(axis.to) > parameters.furthestShift * marked)
+        return std::nullopt;
+    return axis;
+}
+
+// The outline by its edges: at places along the axis, the pair of colour steps, one on either
+// side of a middle near the axis, that are both strongest.
+std::optional<Section> edgesAt(const Outline& outline, Point centre, Point across, double reach,
+                               double narrowest, double widest)
+{
+    outline.edges(centre, across, reach);
+    return outline.strongest({narrowest, widest, widest});
 }
 
 // Centres the axis on the body: the outline's middle at places along it, a line fitted
 // through them.
-bool centre(const Sampler& sampler, Axis& axis, double markedLength, double& edgeStrength,
+bool centre(const Outline& outline, Axis& axis, double markedLength, double& edgeStrength,
             const AxisParameters& parameters)
 {
     const Frame frame = frameOf(axis.from, axis.to);
@@ -70,14 +149,14 @@ bool centre(const Sampler& sampler, Axis& axis, double markedLength, double& edg
         const double t =
             frame.length * (parameters.placesFrom + parameters.placesOver * i / (places - 1));
         const auto found =
-            edges(sampler, along(axis.from, frame.along, t), frame.across,
-                  parameters.reach * markedLength, parameters.slimmestBody * markedLength,
-                  parameters.stoutestBody * markedLength, parameters);
+            edgesAt(outline, along(axis.from, frame.along, t), frame.across,
+                    parameters.reach * markedLength, parameters.slimmestBody * markedLength,
+                    parameters.stoutestBody * markedLength);
         if (!found)
             continue;
         at.push_back(t);
-        offsets.push_back((found->plus - found->minus) / 2);
-        widths.push_back(found->plus + found->minus);
+        offsets.push_back(found->middle());
+        widths.push_back(found->width());
         strengths.push_back(found->strength);
     }
     if (at.size() < parameters.leastOutlines)
@@ -113,24 +192,25 @@ bool centre(const Sampler& sampler, Axis& axis, double markedLength, double& edg
 
 // Moves each end to the body's cap: from the middle outwards, as long as the outline is a
 // body's (the leads beyond are thin), a few places missing allowed.
-void findEnds(const Sampler& sampler, Axis& axis, double markedLength, double edgeStrength,
-              const AxisParameters& parameters)
+void findEnds(const Outline& outline, Axis& axis, double markedLength, double edgeStrength,
+              double freedom, const AxisParameters& parameters)
 {
     const Frame frame = frameOf(axis.from, axis.to);
     const double width = 2 * axis.halfWidth;
     const double step = std::max(1.0, frame.length / parameters.endSteps);
     const int allowedMisses = std::max(
         parameters.leastMisses, static_cast<int>(parameters.missesAllowed * frame.length / step));
+    const double limit = freedom * markedLength;
     const auto edgeFrom = [&](double sign) {
         double last = frame.length / 2;
         int misses = 0;
-        const double furthest = frame.length / 2 + parameters.furthestEndShift * markedLength;
+        const double furthest = frame.length / 2 + limit;
         for (double d = step; d <= furthest; d += step) {
             const double t = frame.length / 2 + sign * d;
             const auto found =
-                edges(sampler, along(axis.from, frame.along, t), frame.across,
-                      parameters.reach * markedLength, parameters.capNarrowing * axis.halfWidth,
-                      parameters.capWidening * axis.halfWidth, parameters);
+                edgesAt(outline, along(axis.from, frame.along, t), frame.across,
+                        parameters.reach * markedLength, parameters.capNarrowing * axis.halfWidth,
+                        parameters.capWidening * axis.halfWidth);
             const bool body = found &&
                               found->strength >= parameters.faintestCapEdge * edgeStrength &&
                               std::abs(found->plus - found->minus) < parameters.offAxis * width;
@@ -143,12 +223,8 @@ void findEnds(const Sampler& sampler, Axis& axis, double markedLength, double ed
         }
         return last + sign * step / 2;
     };
-    const double start = edgeFrom(-1);
-    const double end = edgeFrom(+1);
-    const double limit = parameters.furthestEndShift * markedLength;
-    const double trim = parameters.furthestEndTrim * markedLength;
-    const double newStart = std::clamp(start, -limit, trim);
-    const double newEnd = std::clamp(end, frame.length - trim, frame.length + limit);
+    const double newStart = std::clamp(edgeFrom(-1), -limit, limit);
+    const double newEnd = std::clamp(edgeFrom(+1), frame.length - limit, frame.length + limit);
     if (newEnd - newStart < ClosestEnds)
         return;
     const Point from = along(axis.from, frame.along, newStart);
@@ -156,26 +232,62 @@ void findEnds(const Sampler& sampler, Axis& axis, double markedLength, double ed
     axis.from = from;
 }
 
+Axis byEdges(const Outline& outline, Point first, Point second, double freedom,
+             const AxisParameters& parameters)
+{
+    Axis axis{first, second};
+    const double marked = axis.length();
+    double edgeStrength = 0;
+    for (int pass = 0; pass < parameters.centrings; ++pass)
+        if (!centre(outline, axis, marked, edgeStrength, parameters))
+            break;
+    if (axis.outlineFound)
+        findEnds(outline, axis, marked, edgeStrength, freedom, parameters);
+    return axis;
+}
+
 } // namespace
 
-double Axis::length() const
+Axis refineAxis(const Outline& outline, Point first, Point second, double freedom,
+                const AxisParameters& parameters)
 {
-    return std::hypot(to.x - from.x, to.y - from.y);
+    if (std::hypot(second.x - first.x, second.y - first.y) < ClosestEnds)
+        return {first, second};
+    if (auto axis = bySilhouette(outline, first, second, freedom, parameters))
+        return *axis;
+    return byEdges(outline, first, second, freedom, parameters);
 }
 
 Axis placeAxis(const Sampler& sampler, Point first, Point second, const AxisParameters& parameters)
 {
-    Axis axis{first, second};
-    const double marked = axis.length();
-    if (marked < ClosestEnds)
-        return axis;
-    double edgeStrength = 0;
-    for (int pass = 0; pass < parameters.centrings; ++pass)
-        if (!centre(sampler, axis, marked, edgeStrength, parameters))
-            break;
-    if (axis.outlineFound)
-        findEnds(sampler, axis, marked, edgeStrength, parameters);
-    return axis;
+    const double marked = std::hypot(second.x - first.x, second.y - first.y);
+    const int factor = static_cast<int>(std::ceil(marked / parameters.longestMeasured));
+    if (factor <= 1) {
+        const Outline outline(sampler, parameters.leastEdge, parameters.stepReach);
+        return refineAxis(outline, first, second, parameters.furthestEndShift, parameters);
+    }
+    // A large body measured on the part around it, reduced.
+    const double margin = (parameters.reach + parameters.furthestEndShift) * marked + 4;
+    const int left =
+        std::max(0, static_cast<int>(std::floor(std::min(first.x, second.x) - margin)));
+    const int top = std::max(0, static_cast<int>(std::floor(std::min(first.y, second.y) - margin)));
+    const int right = static_cast<int>(std::ceil(std::max(first.x, second.x) + margin));
+    const int bottom = static_cast<int>(std::ceil(std::max(first.y, second.y) + margin));
+    const Reduced reduced(sampler.pixels(), factor, left, top, right - left, bottom - top);
+    const Sampler small(reduced.pixels());
+    const Outline outline(small, parameters.leastEdge, parameters.stepReach);
+    const Axis axis = refineAxis(outline, reduced.inside(first), reduced.inside(second),
+                                 parameters.furthestEndShift, parameters);
+    if (!axis.outlineFound)
+        return {first, second};
+    return reduced.outside(axis);
+}
+
+int leadsShown(const Sampler& sampler, const Axis& axis, const AxisParameters& parameters)
+{
+    const Outline outline(sampler, parameters.leastEdge, parameters.stepReach);
+    return (leadAt(outline, axis, false, parameters) ? 1 : 0) +
+           (leadAt(outline, axis, true, parameters) ? 1 : 0);
 }
 
 bool isGreyScale(const Sampler& sampler, const Axis& axis, const AxisParameters& parameters)

@@ -1,19 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The first stage: where the body lies. Near the two ends the user marked, the body's outline
-// is found across the marked line, the axis fitted down its middle and each end moved out to
-// its cap, so that a click a few pixels off the body or short of a cap moves the axis no more
-// than that. In: the photo's pixels, read in linear light, compared in CIE Lab. Out: the axis
-// in the photo's pixels.
+// The first stage: where the body lies. Near the two ends the user marked, the body is found
+// as a region unlike what lies beside it (its silhouette: see photo_silhouette.h), its axis
+// down the middle of that region and each end at the tip of its cap; where a lead leaves each
+// cap, the axis runs through the two leads, which a shadow beside the body does not move.
+// Where the body is the colour of what it lies on, its outline is found by its edges instead.
+// Marks off the axis, askew, short of the caps or past them by up to a sixth of the length
+// move the axis little. A body longer than a few hundred pixels is measured on the photo
+// averaged over blocks, so that the work is bounded by the pixels read, not by the marks.
+// In: the photo's pixels, read in linear light, compared in CIE Lab. Out: the axis in the
+// photo's pixels.
 
-#include "photo_vocabulary.h"
+#include "photo_silhouette.h"
 
 namespace tintavel::photo {
 
 struct AxisParameters {
-    // A colour step across the body at least this large marks an edge of it (ΔE, the colour
-    // `stepReach` pixels out against as many in, which a blurred edge still shows).
+    // A body marked longer than this many pixels is measured on the photo averaged over
+    // blocks.
+    double longestMeasured = 200;
+    // How far each end may move along the axis from the marked one, and the axis across the
+    // marked line, as shares of the marked length: a hand's slip and more.
+    double furthestEndShift = 0.25;
+    double furthestShift = 0.2;
+    SilhouetteParameters silhouette;
+
+    // The leads leave the caps on the axis: each is sought from this share of the length past
+    // its cap to that one, as a pair of edges at least this many pixels apart and at most this
+    // share of the body's half width, its middle within this share of the half width of the
+    // axis, shown by this share of the places at least.
+    double leadFrom = 0.015;
+    double leadTo = 0.06;
+    double narrowestLead = 1.5;
+    double widestLead = 0.35;
+    double leadOffAxis = 0.4;
+    double leadShown = 0.6;
+
+    // The outline by its edges. A colour step across the body at least this large marks an
+    // edge of it (ΔE, the colour `stepReach` pixels out against as many in, which a blurred
+    // edge still shows).
     double leastEdge = 8;
     int stepReach = 2; // pixels
     // Outlines are sought this far from the axis, as a share of the marked length.
@@ -37,16 +63,10 @@ struct AxisParameters {
     // The axis is centred this many times: a click well off the axis tilts the first
     // outlines' middles.
     int centrings = 2;
-    // How far the axis and its ends may move from the marked ones, as shares of the marked
-    // length: a little more than a hand's slip. An end moves inwards less: a mark past the cap
-    // costs only a little lead in the profile, one moved into the body a band.
-    double furthestShift = 0.15;
-    double furthestEndShift = 0.08;
-    double furthestEndTrim = 0.03;
     // Towards a cap the body narrows as the cap rounds off, to the lead's width past it (a
     // lead is a quarter of the body's width or less); a cap may be a little wider than the
     // middle. Shares of the body's half width.
-    double capNarrowing = 0.5;
+    double capNarrowing = 0.7;
     double capWidening = 1.5;
     // A cap's edges stand out as the body's do, a lead's against the background less: the
     // least step of a cap's edge, as a share of the body's.
@@ -72,19 +92,18 @@ struct AxisParameters {
     int greyLevels = 6;
 };
 
-// The body's axis from one end to the other, and half its width where its outline was found.
-struct Axis {
-    Point from;
-    Point to;
-    double halfWidth = 0; // pixels
-    bool outlineFound = false;
-
-    double length() const;
-};
-
-// The axis near the marked ends that runs down the middle of the body, from cap to cap.
+// The axis near the marked ends that runs down the middle of the body, from cap to cap; the
+// marked ends themselves, `outlineFound` false, where no body is found near them.
 Axis placeAxis(const Sampler& sampler, Point first, Point second,
                const AxisParameters& parameters = {});
+
+// The same on an outline already made (of pixels a finder may have reduced), each end free to
+// move along the axis by `freedom` of the length between the rough ends.
+Axis refineAxis(const Outline& outline, Point first, Point second, double freedom,
+                const AxisParameters& parameters = {});
+
+// How many of the body's ends a lead leaves in line with the axis, 0 to 2.
+int leadsShown(const Sampler& sampler, const Axis& axis, const AxisParameters& parameters = {});
 
 // Whether the photo has no colour at all around the body.
 bool isGreyScale(const Sampler& sampler, const Axis& axis, const AxisParameters& parameters = {});
