@@ -174,13 +174,16 @@ std::optional<Blob> blobAt(Pyramid& pyramid, Point place, double scale,
                     sampler.at(centre.x + (i - reach) * step, centre.y + (j - reach) * step))
                 departure[index(i, j)] =
                     departureFrom(toLab(*c), around, silhouette.shadowLightness);
-    // How much the place's neighbourhood departs sets how much is a departure.
-    const int near = std::max(1, static_cast<int>(parameters.thinnest * scale / 2 / sample));
+    // How much the place's neighbourhood departs sets how much is a departure: over a body's
+    // width about it, so that a band clicked on does not set it.
+    const int within = std::max(1, static_cast<int>(parameters.neighbourhood * scale / sample));
     std::vector<double> nearby;
-    for (int j = reach - near; j <= reach + near; ++j)
-        for (int i = reach - near; i <= reach + near; ++i)
-            if (departure[index(i, j)] >= 0)
+    for (int j = reach - within; j <= reach + within; ++j)
+        for (int i = reach - within; i <= reach + within; ++i)
+            if (departure[index(i, j)] >= 0 &&
+                (i - reach) * (i - reach) + (j - reach) * (j - reach) <= within * within)
                 nearby.push_back(departure[index(i, j)]);
+    const int near = std::max(1, static_cast<int>(parameters.thinnest * scale / 2 / sample));
     const double local = median(nearby);
     const double threshold =
         std::max({parameters.leastDeparture, parameters.departureShare * local, texture});
@@ -298,9 +301,9 @@ Axis placed(const Pixels& pixels, const Blob& blob, const FinderParameters& para
 }
 
 // The body about a place over `scales`, smallest first: a body found is replaced by one at a
-// larger scale that holds it and stands out nearly as much (a band is a rod as well, on the
-// body's colour around it; a patch of a grain or a shadow holding the body stands out far
-// less than it does).
+// larger scale that holds it and stands out nearly as much, or clearly (a band is a rod as
+// well, on the body's colour around it; a patch of a grain or a shadow holding the body stands
+// out far less than it does, and barely).
 std::optional<Blob> bodyAt(Pyramid& pyramid, Point place, const std::vector<double>& scales,
                            const FinderParameters& parameters)
 {
@@ -312,7 +315,8 @@ std::optional<Blob> bodyAt(Pyramid& pyramid, Point place, const std::vector<doub
         const Point middle{found ? (found->first.x + found->second.x) / 2 : 0,
                            found ? (found->first.y + found->second.y) / 2 : 0};
         if (!found || (covers(*blob, middle) && blob->halfWidth > found->halfWidth &&
-                       blob->departure >= parameters.heldOut * found->departure))
+                       blob->departure >=
+                           std::min(parameters.heldOut * found->departure, parameters.standsOut)))
             found = blob;
     }
     return found;

@@ -34,9 +34,10 @@ struct FinderParameters {
     double aroundReach = 6;
     double sampling = 0.125;
     int aroundSamples = 72;
-    // A sample departs where it does by this share of how much the place's neighbourhood
-    // departs, and by this much at least, and more than this quantile of the departures on the
-    // circle (a grain, a texture).
+    // A sample departs where it does by this share of how much the place's neighbourhood (this
+    // many half widths about it) departs, and by this much at least, and more than this
+    // quantile of the departures on the circle (a grain, a texture).
+    double neighbourhood = 0.8;
     double departureShare = 0.4;
     double leastDeparture = 6;
     double textureQuantile = 0.9;
@@ -55,8 +56,10 @@ struct FinderParameters {
     // off beyond it); each may move by this share of the rough length as the axis is placed.
     double beyondCore = 0.6;
     // A body found at a larger scale, holding the one found at a smaller, is taken for it where
-    // it stands out at least this share as much.
+    // it stands out at least this share as much, or by this many times what counts as
+    // departing there.
     double heldOut = 0.6;
+    double standsOut = 1.8;
     double freedom = 0.3;
     // From nothing: the photo averaged down to at most this many pixels a side, in blocks of
     // this many, what lies around a sample the median of the blocks this many blocks either

@@ -40,6 +40,9 @@ struct Scene {
     double noise = 0;              // the spread of the noise, in levels
     double shadow = 0;             // how much darker the background is where the body's
                                    // shadow falls, on the positive side across it
+    double lead = 0;               // half the leads' thickness, as a share of the body's
+                                   // length: straight wires out of both ends (none where 0)
+    Rgb leadColour{180, 180, 185};
     unsigned seed = 1;
 };
 
@@ -135,6 +138,13 @@ private:
         const double end = std::min(along, 1 - along);
         if (end < 0 || std::abs(across) > radius ||
             (end < radius && std::hypot(radius - end, across) > radius)) {
+            // The leads, in line with the axis, their sides a little darker.
+            if (scene_.lead > 0 && end < radius && std::abs(across) <= scene_.lead) {
+                const double side = std::abs(across) / scene_.lead;
+                const double light = 1 - 0.3 * side * side;
+                return {scene_.leadColour.r * light, scene_.leadColour.g * light,
+                        scene_.leadColour.b * light};
+            }
             // The shadow: as wide as the body, dark near it and lighter further out.
             if (scene_.shadow > 0 && end > 0 && across > 0 && across < 2 * radius) {
                 const double dark = scene_.shadow * (1 - (across - radius) / radius);
