@@ -15,8 +15,13 @@ namespace {
 // of edges near the axis, a lead's width apart, that most places along it show (a vote over
 // its middle and width, each place giving each bin its strongest pair); its middle across the
 // axis. None where no lead shows there (bent away at once, or the colour of what lies around).
-std::optional<double> leadAt(const Outline& outline, const Axis& axis, bool second,
-                             const AxisParameters& parameters)
+struct Lead {
+    double middle = 0; // across the axis
+    double width = 0;
+};
+
+std::optional<Lead> leadAt(const Outline& outline, const Axis& axis, bool second,
+                           const AxisParameters& parameters)
 {
     constexpr double Bin = 1; // pixels
     const Frame frame = frameOf(axis.from, axis.to);
@@ -70,7 +75,38 @@ std::optional<double> leadAt(const Outline& outline, const Axis& axis, bool seco
     if (total[best] < parameters.leadShown * places * parameters.leastEdge)
         return std::nullopt;
     const int m = static_cast<int>(best) / widths;
-    return (m - middles / 2 + 1) * Bin;
+    const int w = static_cast<int>(best) % widths;
+    return Lead{(m - middles / 2 + 1) * Bin, (w + 1) * Bin};
+}
+
+// Where a lead in line with the axis leaves its cap: from just past the end, followed in while
+// both its edges show near where they were; along the axis from the end, outwards.
+double exitOf(const Outline& outline, const Axis& axis, bool second, const Lead& lead,
+              const AxisParameters& parameters)
+{
+    const Frame frame = frameOf(axis.from, axis.to);
+    const Point end = second ? axis.to : axis.from;
+    const double sign = second ? 1 : -1;
+    const double near = parameters.leadEdgeSlack + parameters.leadEdgeShare * lead.width;
+    const double reach = std::abs(lead.middle) + lead.width + near + 4;
+    const double from = std::max(1.0, parameters.leadFrom * frame.length);
+    double exit = from;
+    int lost = 0;
+    for (double d = from; d >= -parameters.leadInto * frame.length; d -= 1) {
+        bool low = false, high = false;
+        for (const Edge& e :
+             outline.edges(along(end, frame.along, sign * d), frame.across, reach)) {
+            low = low || std::abs(e.at - (lead.middle - lead.width / 2)) <= near;
+            high = high || std::abs(e.at - (lead.middle + lead.width / 2)) <= near;
+        }
+        if (low && high) {
+            exit = d;
+            lost = 0;
+        } else if (++lost > parameters.leadLost) {
+            break;
+        }
+    }
+    return exit;
 }
 
 // The axis of the body's silhouette; through the leads where both show; each end no further
@@ -88,8 +124,8 @@ std::optional<Axis> bySilhouette(const Outline& outline, Point first, Point seco
     const auto b = leadAt(outline, axis, true, parameters);
     if (a && b) {
         Axis through = axis;
-        through.from = along(axis.from, frame.across, *a);
-        through.to = along(axis.to, frame.across, *b);
+        through.from = along(axis.from, frame.across, a->middle);
+        through.to = along(axis.to, frame.across, b->middle);
         const double length = through.length();
         const SilhouetteParameters& s = parameters.silhouette;
         if (const auto ends =
@@ -100,6 +136,22 @@ std::optional<Axis> bySilhouette(const Outline& outline, Point first, Point seco
             through.to = along(start, onto.along, ends->second);
             axis = through;
         }
+    }
+    // Each end out to where its lead leaves the cap, which a rounded or tapering cap hides
+    // from the width alone.
+    for (const bool second : {false, true}) {
+        const auto lead = leadAt(outline, axis, second, parameters);
+        if (!lead)
+            continue;
+        const double exit = exitOf(outline, axis, second, *lead, parameters);
+        const double length = axis.length();
+        if (exit <= 0 || exit > parameters.furthestExit * length)
+            continue;
+        const Frame onto = frameOf(axis.from, axis.to);
+        if (second)
+            axis.to = along(axis.to, onto.along, exit);
+        else
+            axis.from = along(axis.from, onto.along, -exit);
     }
     // No further than the freedom given from the marks, along the axis and across it.
     const double marked = std::hypot(second.x - first.x, second.y - first.y);

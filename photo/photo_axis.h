@@ -36,6 +36,15 @@ struct AxisParameters {
     double widestLead = 0.35;
     double leadOffAxis = 0.4;
     double leadShown = 0.6;
+    // Where it leaves its cap: followed in towards the cap, from where it was sought, as long
+    // as both its edges show within this many pixels and this share of its width of where they
+    // were (this many places missing allowed), up to this share of the length into the body;
+    // the end moves out to there by this share of the length at most.
+    double leadEdgeSlack = 1;
+    double leadEdgeShare = 0.25;
+    int leadLost = 1;
+    double leadInto = 0.1;
+    double furthestExit = 0.08;
 
     // The outline by its edges. A colour step across the body at least this large marks an
     // edge of it (ΔE, the colour `stepReach` pixels out against as many in, which a blurred
