@@ -109,14 +109,20 @@ struct Blob {
     double departure = 0; // its core's, as a multiple of what counts as departing there
 };
 
-// Whether a place lies on a blob's body.
-bool covers(const Blob& blob, Point place)
+// Whether one blob lies on another's body, both its ends (`slack` half widths of the larger
+// to spare: a band's ends lie at the body's edges).
+bool holds(const Blob& larger, const Blob& smaller, double slack)
 {
-    const Frame frame = frameOf(blob.first, blob.second);
-    const double dx = place.x - blob.first.x, dy = place.y - blob.first.y;
-    const double t = dx * frame.along.x + dy * frame.along.y;
-    const double s = dx * frame.across.x + dy * frame.across.y;
-    return t >= 0 && t <= frame.length && std::abs(s) <= blob.halfWidth;
+    const Frame frame = frameOf(larger.first, larger.second);
+    const double spare = slack * larger.halfWidth;
+    for (const Point place : {smaller.first, smaller.second}) {
+        const double dx = place.x - larger.first.x, dy = place.y - larger.first.y;
+        const double t = dx * frame.along.x + dy * frame.along.y;
+        const double s = dx * frame.across.x + dy * frame.across.y;
+        if (t < -spare || t > frame.length + spare || std::abs(s) > larger.halfWidth + spare)
+            return false;
+    }
+    return true;
 }
 
 // The region departing from what lies around `place` at one scale (a body's half width, in
@@ -312,11 +318,10 @@ std::optional<Blob> bodyAt(Pyramid& pyramid, Point place, const std::vector<doub
         const auto blob = blobAt(pyramid, place, scale, parameters);
         if (!blob)
             continue;
-        const Point middle{found ? (found->first.x + found->second.x) / 2 : 0,
-                           found ? (found->first.y + found->second.y) / 2 : 0};
-        if (!found || (covers(*blob, middle) && blob->halfWidth > found->halfWidth &&
-                       blob->departure >=
-                           std::min(parameters.heldOut * found->departure, parameters.standsOut)))
+        if (!found ||
+            (holds(*blob, *found, parameters.holdSlack) && blob->halfWidth > found->halfWidth &&
+             blob->departure >=
+                 std::min(parameters.heldOut * found->departure, parameters.standsOut)))
             found = blob;
     }
     return found;

@@ -55,9 +55,10 @@ struct FinderParameters {
     // The rough ends stand this share of the half width past the core's ends (the caps round
     // off beyond it); each may move by this share of the rough length as the axis is placed.
     double beyondCore = 0.6;
-    // A body found at a larger scale, holding the one found at a smaller, is taken for it where
-    // it stands out at least this share as much, or by this many times what counts as
-    // departing there.
+    // A body found at a larger scale, holding the one found at a smaller (both its ends, this
+    // many of its half widths to spare), is taken for it where it stands out at least this
+    // share as much, or by this many times what counts as departing there.
+    double holdSlack = 0.3;
     double heldOut = 0.6;
     double standsOut = 1.8;
     double freedom = 0.3;
