@@ -312,7 +312,11 @@ Axis refineAxis(const Outline& outline, Point first, Point second, double freedo
 
 Axis placeAxis(const Sampler& sampler, Point first, Point second, const AxisParameters& parameters)
 {
+    const Pixels& pixels = sampler.pixels();
     const double marked = std::hypot(second.x - first.x, second.y - first.y);
+    // Ends that are no numbers, or further apart than the photo is across, hold no body in it.
+    if (!std::isfinite(marked) || marked > std::hypot(pixels.width, pixels.height))
+        return {first, second};
     const int factor = static_cast<int>(std::ceil(marked / parameters.longestMeasured));
     if (factor <= 1) {
         const Outline outline(sampler, parameters.leastEdge, parameters.stepReach);
@@ -320,11 +324,13 @@ Axis placeAxis(const Sampler& sampler, Point first, Point second, const AxisPara
     }
     // A large body measured on the part around it, reduced.
     const double margin = (parameters.reach + parameters.furthestEndShift) * marked + 4;
-    const int left =
-        std::max(0, static_cast<int>(std::floor(std::min(first.x, second.x) - margin)));
-    const int top = std::max(0, static_cast<int>(std::floor(std::min(first.y, second.y) - margin)));
-    const int right = static_cast<int>(std::ceil(std::max(first.x, second.x) + margin));
-    const int bottom = static_cast<int>(std::ceil(std::max(first.y, second.y) + margin));
+    const auto clamped = [](double value, int most) {
+        return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(most)));
+    };
+    const int left = clamped(std::floor(std::min(first.x, second.x) - margin), pixels.width);
+    const int top = clamped(std::floor(std::min(first.y, second.y) - margin), pixels.height);
+    const int right = clamped(std::ceil(std::max(first.x, second.x) + margin), pixels.width);
+    const int bottom = clamped(std::ceil(std::max(first.y, second.y) + margin), pixels.height);
     const Reduced reduced(sampler.pixels(), factor, left, top, right - left, bottom - top);
     const Sampler small(reduced.pixels());
     const Outline outline(small, parameters.leastEdge, parameters.stepReach);

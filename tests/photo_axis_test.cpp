@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintavel::photo {
@@ -149,6 +150,22 @@ TEST_P(FromRoughEnds, FindsTheCaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawn, FromRoughEnds, ::testing::ValuesIn(drawnScenes()), nameOf);
+
+// Ends that are no numbers, or further apart than any body the photo could hold, find none
+// (and make the finder measure nothing of that size).
+TEST(FromRoughEnds, NoneBetweenEndsNoPhotoHolds)
+{
+    const Scene scene = drawnScenes().front().scene;
+    const SyntheticPhoto photo(scene);
+    const double nan = std::nan("");
+    const double huge = 1e300;
+    for (const auto& [first, second] :
+         {std::pair(Point{nan, 150}, Point{290, 150}), std::pair(Point{110, 150}, Point{huge, 150}),
+          std::pair(Point{-huge, -huge}, Point{huge, huge}),
+          std::pair(Point{-5000, 150}, Point{5000, 150})})
+        EXPECT_FALSE(placeAxis(Sampler(photo.pixels()), first, second).outlineFound)
+            << first.x << "," << first.y << " " << second.x << "," << second.y;
+}
 
 class FromOneClick : public ::testing::TestWithParam<Drawn> {};
 
