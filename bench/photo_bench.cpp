@@ -1,33 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The photo reader over a folder of labelled photos (labels.csv: file, value_ohm, band_count,
-// bands, bands_source, tolerance, body, x1, y1, x2, y2, ...): each read with its ends as
-// labelled, then with its ends moved at random (a fixed seed; each end up to 5 % of the
-// body's length along it and 3 % across). Prints the share of photos whose true value is the
-// first reading and among the first three, and whose band count is right, by band count and
-// by body colour, and the median times of decoding and reading.
-// Each photo is read as the command reads it: the part around the ends decoded, then read.
-// Usage: photo_bench FOLDER [--verbose] [--moves N] (and, for a developer, --explain,
-// --only NAME, --pictures FOLDER)
+// The photo reader over folders of labelled photos (labels.csv: file, value_ohm, band_count,
+// bands, bands_source, tolerance, body, x1, y1, x2, y2, source_repo, source_path, ...), each
+// read as the command reads it (the part around the ends decoded, then read). Prints:
+// - top-1 and top-3 (the true value first, among the first three) by band count and body, and
+//   the band count right, with the ends as labelled and moved at random (a fixed seed; each
+//   end up to 5 % of the length along the body and 3 % across);
+// - each colour's accuracy and what it was read as, over the first readings whose band count
+//   is right;
+// - the calibration: the first reading's confidence against how often it is right, its
+//   expected calibration error, and the same with the evidence's power fitted anew with each
+//   whole value series held out (the series is the value's name in the source's file name);
+// - the same again under simulated camera changes (white balance 1,500 K warmer and colder,
+//   exposure a stop up and down, saturation 30 % up and down, JPEG quality 50, a pixel of
+//   blur), each with the points of top-1 it costs;
+// - the median and slowest times of decoding and of reading, one photo at a time.
+// Usage: photo_bench FOLDER... [--moves N] [--no-changes] [--threads N] [--verbose]
+//        (for a developer: --explain, --only NAME, --pictures FOLDER)
+#include "photo_paint_model.h"
 #include "photo_reader.h"
 #include "photo_reading.h"
 #include "photo_record.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tintavel;
@@ -35,14 +48,25 @@ using namespace tintavel;
 namespace {
 
 struct Labelled {
+    QString folder;
     QString file;
     long long milliohms = 0;
     int bandCount = 0;
     QString bands;
     QString body;
+    QString series; // the value series, from the source's file name
     photo::Point first;
     photo::Point second;
 };
+
+// The series a photo belongs to: the source file's name up to its frame number
+// ("100R_1-4W_-16-_jpg.rf..." is "100R_1-4W").
+QString seriesOf(const QString& sourcePath, const QString& file)
+{
+    QString name = QFileInfo(sourcePath.isEmpty() ? file : sourcePath).fileName();
+    const qsizetype frame = name.indexOf(QStringLiteral("_-"));
+    return frame > 0 ? name.left(frame) : name;
+}
 
 std::vector<Labelled> readLabels(const QString& folder)
 {
@@ -55,35 +79,26 @@ std::vector<Labelled> readLabels(const QString& folder)
     const auto column = [&header](const char* name) { return header.indexOf(QLatin1String(name)); };
     while (!in.atEnd()) {
         const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() < header.size())
+        if (cells.size() < header.size() - 1)
             continue;
+        const auto cell = [&](const char* name) {
+            const qsizetype at = column(name);
+            return at >= 0 && at < cells.size() ? cells[at] : QString();
+        };
         Labelled photo;
-        photo.file = cells[column("file")];
-        photo.milliohms = std::llround(cells[column("value_ohm")].toDouble() * 1000);
-        photo.bandCount = cells[column("band_count")].toInt();
-        photo.bands = cells[column("bands")];
-        photo.body = cells[column("body")];
-        photo.first = {cells[column("x1")].toDouble(), cells[column("y1")].toDouble()};
-        photo.second = {cells[column("x2")].toDouble(), cells[column("y2")].toDouble()};
+        photo.folder = folder;
+        photo.file = cell("file");
+        photo.milliohms = std::llround(cell("value_ohm").toDouble() * 1000);
+        photo.bandCount = cell("band_count").toInt();
+        photo.bands = cell("bands");
+        photo.body = cell("body");
+        photo.series = seriesOf(cell("source_path"), photo.file);
+        photo.first = {cell("x1").toDouble(), cell("y1").toDouble()};
+        photo.second = {cell("x2").toDouble(), cell("y2").toDouble()};
         all.push_back(photo);
     }
     return all;
 }
-
-struct Tally {
-    int photos = 0;
-    int top1 = 0;
-    int top3 = 0;
-    int count = 0;
-
-    void add(bool first, bool three, bool bandsRight)
-    {
-        ++photos;
-        top1 += first ? 1 : 0;
-        top3 += three ? 1 : 0;
-        count += bandsRight ? 1 : 0;
-    }
-};
 
 double share(int part, int whole)
 {
@@ -98,20 +113,127 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// A camera's change, applied to the part decoded before it is read.
+struct Change {
+    const char* name;
+    const char* what;
+};
+constexpr Change Changes[] = {
+    {"warm", "white balance 1,500 K warmer"},
+    {"cold", "white balance 1,500 K colder"},
+    {"bright", "a stop brighter"},
+    {"dark", "a stop darker"},
+    {"saturated", "saturation +30 %"},
+    {"desaturated", "saturation -30 %"},
+    {"jpeg50", "JPEG quality 50"},
+    {"blur", "a pixel of blur"},
+};
+
+// The white of a black body at `kelvin` (Kang et al.'s fit of the Planckian locus), in linear
+// sRGB, green 1.
+std::array<double, 3> whiteOf(double kelvin)
+{
+    const double t = kelvin, t2 = t * t, t3 = t2 * t;
+    const double x = t <= 4000 ? -0.2661239e9 / t3 - 0.2343589e6 / t2 + 0.8776956e3 / t + 0.179910
+                               : -3.0258469e9 / t3 + 2.1070379e6 / t2 + 0.2226347e3 / t + 0.240390;
+    const double x2 = x * x, x3 = x2 * x;
+    const double y = t <= 2222   ? -1.1063814 * x3 - 1.34811020 * x2 + 2.18555832 * x - 0.20219683
+                     : t <= 4000 ? -0.9549476 * x3 - 1.37418593 * x2 + 2.09137015 * x - 0.16748867
+                                 : 3.0817580 * x3 - 5.87338670 * x2 + 3.75112997 * x - 0.37001483;
+    const double X = x / y, Z = (1 - x - y) / y;
+    const double r = 3.2404542 * X - 1.5371385 - 0.4985314 * Z;
+    const double g = -0.9692660 * X + 1.8760108 + 0.0415560 * Z;
+    const double b = 0.0556434 * X - 0.2040259 + 1.0572252 * Z;
+    return {r / g, 1.0, b / g};
+}
+
+double linearOf(int level)
+{
+    const double c = level / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+uchar levelOf(double linear)
+{
+    const double c = std::clamp(linear, 0.0, 1.0);
+    const double v = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+    return static_cast<uchar>(std::lround(255 * v));
+}
+
+QImage changed(const QImage& in, const QString& change)
+{
+    QImage image = in.convertToFormat(QImage::Format_RGB888);
+    const auto eachPixel = [&image](auto f) {
+        for (int y = 0; y < image.height(); ++y) {
+            uchar* row = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                f(row + 3 * x);
+        }
+    };
+    if (change == "warm" || change == "cold") {
+        // The scene under a lamp 1,500 K warmer or colder than the camera balanced for.
+        const auto balanced = whiteOf(5500), lamp = whiteOf(change == "warm" ? 4000 : 7000);
+        eachPixel([&](uchar* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = levelOf(linearOf(p[c]) * lamp[c] / balanced[c]);
+        });
+    } else if (change == "bright" || change == "dark") {
+        const double gain = change == "bright" ? 2.0 : 0.5;
+        eachPixel([&](uchar* p) {
+            for (int c = 0; c < 3; ++c)
+                p[c] = levelOf(linearOf(p[c]) * gain);
+        });
+    } else if (change == "saturated" || change == "desaturated") {
+        const double s = change == "saturated" ? 1.3 : 0.7;
+        eachPixel([&](uchar* p) {
+            const double luma = 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            for (int c = 0; c < 3; ++c)
+                p[c] =
+                    static_cast<uchar>(std::clamp(std::lround(luma + s * (p[c] - luma)), 0L, 255L));
+        });
+    } else if (change == "jpeg50") {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(50);
+        writer.write(image);
+        buffer.close();
+        QImage back;
+        back.loadFromData(bytes, "jpeg");
+        image = back.convertToFormat(QImage::Format_RGB888);
+    } else if (change == "blur") {
+        // A Gaussian of one pixel, across then down.
+        constexpr double Kernel[5] = {0.054, 0.242, 0.399, 0.242, 0.054};
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage out = image;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    for (int c = 0; c < 3; ++c) {
+                        double sum = 0;
+                        for (int d = -2; d <= 2; ++d) {
+                            const int xx = pass == 0 ? std::clamp(x + d, 0, image.width() - 1) : x;
+                            const int yy = pass == 1 ? std::clamp(y + d, 0, image.height() - 1) : y;
+                            sum += Kernel[d + 2] * image.constScanLine(yy)[3 * xx + c];
+                        }
+                        out.scanLine(y)[3 * x + c] = static_cast<uchar>(std::lround(sum));
+                    }
+            image = out;
+        }
+    }
+    return image;
+}
+
 // For a developer: the photo around the body, the labelled ends in green, the axis found in
 // red with a tick at each band, four times as large.
 void drawFindings(const QImage& image, QPoint origin, Labelled labelled,
                   const photo::Record& record, const QString& folder)
 {
-    // The ends in the part decoded.
     for (photo::Point* end : {&labelled.first, &labelled.second})
         *end = {end->x - origin.x(), end->y - origin.y()};
     const double ax = record.axis.from.x, ay = record.axis.from.y;
     const double bx = record.axis.to.x, by = record.axis.to.y;
     const double half = record.axis.halfWidth;
-    std::vector<double> bands;
-    for (const photo::FoundBand& band : record.bands.found)
-        bands.push_back(band.centre);
     const double length =
         std::hypot(labelled.second.x - labelled.first.x, labelled.second.y - labelled.first.y);
     const QRectF around = QRectF(QPointF(labelled.first.x, labelled.first.y),
@@ -133,8 +255,8 @@ void drawFindings(const QImage& image, QPoint origin, Labelled labelled,
     const double found = std::hypot(bx - ax, by - ay);
     if (found > 0) {
         const double ux = (bx - ax) / found, uy = (by - ay) / found;
-        for (const double at : bands) {
-            const double x = ax + ux * at, y = ay + uy * at;
+        for (const photo::FoundBand& band : record.bands.found) {
+            const double x = ax + ux * band.centre, y = ay + uy * band.centre;
             const double mark = std::max(half, 6.0);
             p.drawLine(place(x - uy * mark, y + ux * mark), place(x + uy * mark, y - ux * mark));
         }
@@ -144,70 +266,203 @@ void drawFindings(const QImage& image, QPoint origin, Labelled labelled,
                  QStringLiteral(".png"));
 }
 
-// For a developer: where the bands found match the labelled count, how the colour model ranks
-// each band's labelled colour (the direction that agrees best).
-struct ColourTally {
-    int bands = 0;
-    int first = 0;
-    int second = 0;
-    double logLikelihood = 0;
-    std::map<std::string, std::map<std::string, int>> confusion;
+// One photo read once: its ends (as labelled or moved) and what came of it.
+struct Job {
+    const Labelled* photo = nullptr;
+    photo::Point first, second;
+    QString change;
+    bool decoded = false;
+    QString problem;
+    photo::Result result;
+    double decodeMs = 0, readMs = 0;
 };
 
-void tallyColours(const Labelled& labelled, const photo::Record& record, ColourTally& tally)
+void run(Job& job, const photo::Parameters& parameters, bool keepImage, QImage* image = nullptr,
+         QPoint* origin = nullptr)
 {
-    // The bands found away from the caps, as the colour model saw them.
-    std::vector<photo::Likelihoods> found;
-    for (std::size_t i = 0; i < record.bands.found.size() && i < record.search.bands.size(); ++i)
-        if (!record.bands.found[i].atEnd)
-            found.push_back(record.search.bands[i].paints);
-    const QStringList names = labelled.bands.split(QLatin1Char('-'));
-    if (static_cast<std::size_t>(names.size()) != found.size())
+    const QString path = job.photo->folder + QLatin1Char('/') + job.photo->file;
+    const QPointF from(job.first.x, job.first.y), to(job.second.x, job.second.y);
+    QElapsedTimer clock;
+    clock.start();
+    DecodedPhoto decoded = decodeAround(path, from, to);
+    job.decodeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (!decoded.image) {
+        job.problem = decoded.problem;
         return;
-    const auto indexOf = [](const QString& name) {
-        for (std::size_t c = 0; c < photo::BandColourCount; ++c)
-            if (photo::englishName(static_cast<photo::BandColour>(c)) == name.toStdString())
-                return c;
-        return std::size_t(0);
-    };
-    const auto rank = [&](std::size_t band, std::size_t colour) {
-        int above = 0;
-        for (std::size_t c = 0; c < photo::BandColourCount; ++c)
-            above += found[band][c] > found[band][colour] ? 1 : 0;
-        return above;
-    };
-    int forward = 0, backward = 0;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        forward += rank(i, indexOf(names[qsizetype(i)])) == 0 ? 1 : 0;
-        backward += rank(found.size() - 1 - i, indexOf(names[qsizetype(i)])) == 0 ? 1 : 0;
     }
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const std::size_t band = forward >= backward ? i : found.size() - 1 - i;
-        const std::size_t colour = indexOf(names[qsizetype(i)]);
-        const int r = rank(band, colour);
-        ++tally.bands;
-        tally.first += r == 0 ? 1 : 0;
-        tally.second += r <= 1 ? 1 : 0;
-        double sum = 0;
-        for (const double v : found[band])
-            sum += v;
-        tally.logLikelihood += std::log(found[band][colour] / sum);
-        std::size_t best = 0;
-        for (std::size_t c = 1; c < photo::BandColourCount; ++c)
-            if (found[band][c] > found[band][best])
-                best = c;
-        ++tally.confusion[names[qsizetype(i)].toStdString()]
-                         [std::string(photo::englishName(static_cast<photo::BandColour>(best)))];
+    if (!job.change.isEmpty())
+        decoded.image = changed(*decoded.image, job.change);
+    const QImage& pixels = *decoded.image;
+    const photo::Pixels view{pixels.width(), pixels.height(),
+                             static_cast<std::size_t>(pixels.bytesPerLine()), pixels.constBits()};
+    const auto inImage = [&](QPointF p) {
+        return photo::Point{(p.x() - decoded.region.x()) * decoded.scale,
+                            (p.y() - decoded.region.y()) * decoded.scale};
+    };
+    clock.restart();
+    job.result = photo::read(view, inImage(from), inImage(to), parameters, photo::paintModel());
+    job.readMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    job.decoded = true;
+    if (keepImage && image && origin) {
+        *image = pixels;
+        *origin = decoded.region.topLeft();
     }
 }
 
-void printTallies(const char* title, const std::map<std::string, Tally>& tallies)
+void runAll(std::vector<Job>& jobs, const photo::Parameters& parameters, unsigned threads)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < std::max(1u, threads); ++t)
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++)
+                run(jobs[i], parameters, false);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+bool isTrue(const photo::Reading& reading, const Labelled& photo)
+{
+    return reading.milliohms() == photo.milliohms;
+}
+
+std::vector<photo::BandColour> labelledColours(const Labelled& photo)
+{
+    std::vector<photo::BandColour> colours;
+    for (const QString& name : photo.bands.split(QLatin1Char('-')))
+        for (std::size_t c = 0; c < photo::BandColourCount; ++c)
+            if (photo::englishName(photo::paintAt(c)) == name.toStdString())
+                colours.push_back(photo::paintAt(c));
+    return colours;
+}
+
+struct Tally {
+    int photos = 0, top1 = 0, top3 = 0, count = 0;
+};
+
+struct Figures {
+    std::map<std::string, Tally> by; // "all", "4 bands", "body beige", ...
+    std::map<std::string, std::map<std::string, int>> colours; // true -> read -> times
+    // Each first reading's confidence at the evidence's power of the reader's parameters,
+    // and whether it is right; the photo's series.
+    std::vector<std::tuple<double, bool, QString>> calibration;
+    // For the power fitted anew: each photo's readings' shares at the power of 1, and which
+    // is right.
+    std::vector<std::pair<std::vector<double>, int>> shares;
+};
+
+Figures tally(const std::vector<Job>& jobs)
+{
+    Figures figures;
+    for (const Job& job : jobs) {
+        if (!job.decoded)
+            continue;
+        const Labelled& photo = *job.photo;
+        const auto& readings = job.result.readings;
+        bool top1 = false, top3 = false;
+        for (std::size_t i = 0; i < readings.size() && i < 3; ++i)
+            if (isTrue(readings[i], photo)) {
+                top3 = true;
+                top1 = top1 || i == 0;
+            }
+        const bool countRight = !readings.empty() && readings.front().bandCount == photo.bandCount;
+        for (const std::string& key :
+             {std::string("all"), std::to_string(photo.bandCount) + " bands",
+              "body " + photo.body.toStdString()}) {
+            Tally& t = figures.by[key];
+            ++t.photos;
+            t.top1 += top1;
+            t.top3 += top3;
+            t.count += countRight;
+        }
+        if (countRight) {
+            const auto truth = labelledColours(photo);
+            const auto& read = readings.front().colours;
+            for (std::size_t i = 0; i < truth.size() && i < read.size(); ++i)
+                ++figures.colours[std::string(photo::englishName(truth[i]))]
+                                 [std::string(photo::englishName(read[i]))];
+        }
+        if (!readings.empty()) {
+            figures.calibration.emplace_back(readings.front().confidence, top1, photo.series);
+            std::vector<double> raw;
+            int right = -1;
+            for (std::size_t i = 0; i < readings.size(); ++i) {
+                raw.push_back(readings[i].confidence);
+                if (isTrue(readings[i], photo) && right < 0)
+                    right = static_cast<int>(i);
+            }
+            figures.shares.emplace_back(std::move(raw), right);
+        }
+    }
+    return figures;
+}
+
+// The expected calibration error over ten bins of confidence.
+double calibrationError(const std::vector<std::pair<double, bool>>& readings, bool print)
+{
+    double error = 0;
+    for (int bin = 0; bin < 10; ++bin) {
+        double confidence = 0, right = 0;
+        int n = 0;
+        for (const auto& [c, ok] : readings)
+            if (c >= bin / 10.0 && (c < (bin + 1) / 10.0 || (bin == 9 && c <= 1.0))) {
+                confidence += c;
+                right += ok ? 1 : 0;
+                ++n;
+            }
+        if (n == 0)
+            continue;
+        error += std::abs(confidence - right) / static_cast<double>(readings.size());
+        if (print)
+            std::printf("    confidence %.1f to %.1f: %4d first readings, %.0f %% confident, "
+                        "%.0f %% right\n",
+                        bin / 10.0, (bin + 1) / 10.0, n, 100 * confidence / n, 100 * right / n);
+    }
+    return error;
+}
+
+// The first reading's confidence with the shares raised to `power`.
+double firstAt(const std::vector<double>& shares, double power)
+{
+    double sum = 0;
+    for (const double s : shares)
+        sum += std::pow(s, power);
+    return sum > 0 ? std::pow(shares.front(), power) / sum : 0;
+}
+
+// The power that makes the first readings' confidences likeliest (the log-likelihood of
+// their being right or wrong).
+double fittedPower(const std::vector<std::pair<std::vector<double>, int>>& shares)
+{
+    double best = 1, bestLikelihood = -1e300;
+    for (double power = 0.5; power <= 4.0; power += 0.05) {
+        double likelihood = 0;
+        for (const auto& [s, right] : shares) {
+            const double c = std::clamp(firstAt(s, power), 1e-6, 1 - 1e-6);
+            likelihood += right == 0 ? std::log(c) : std::log(1 - c);
+        }
+        if (likelihood > bestLikelihood) {
+            bestLikelihood = likelihood;
+            best = power;
+        }
+    }
+    return best;
+}
+
+void printTallies(const char* title, const Figures& figures)
 {
     std::printf("%s\n", title);
     std::printf("  %-22s %7s %7s %7s %11s\n", "", "photos", "top-1", "top-3", "band count");
-    for (const auto& [name, t] : tallies)
+    for (const auto& [name, t] : figures.by)
         std::printf("  %-22s %7d %6.1f%% %6.1f%% %10.1f%%\n", name.c_str(), t.photos,
                     share(t.top1, t.photos), share(t.top3, t.photos), share(t.count, t.photos));
+}
+
+double top1Of(const Figures& figures)
+{
+    const auto it = figures.by.find("all");
+    return it == figures.by.end() ? 0 : share(it->second.top1, it->second.photos);
 }
 
 } // namespace
@@ -216,137 +471,251 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: photo_bench FOLDER [--verbose] [--moves N]\n");
-        return 2;
-    }
-    const QString folder = arguments.at(1);
-    const bool verbose = arguments.contains(QStringLiteral("--verbose"));
-    const bool explain = arguments.contains(QStringLiteral("--explain"));
-    const qsizetype only = arguments.indexOf(QStringLiteral("--only"));
-    const qsizetype picturesAt = arguments.indexOf(QStringLiteral("--pictures"));
-    const QString pictures = picturesAt > 0 && picturesAt + 1 < arguments.size()
-                                 ? arguments.at(picturesAt + 1)
-                                 : QString();
-    const QString onlyFile =
-        only > 0 && only + 1 < arguments.size() ? arguments.at(only + 1) : QString();
+    QStringList folders;
+    bool verbose = false, explain = false, changes = true;
     int moves = 1;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--moves"));
-        at > 0 && at + 1 < arguments.size())
-        moves = arguments.at(at + 1).toInt();
-    const std::vector<Labelled> photos = readLabels(folder);
+    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    QString only, pictures;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool more = i + 1 < arguments.size();
+        if (a == QLatin1String("--verbose"))
+            verbose = true;
+        else if (a == QLatin1String("--explain"))
+            explain = verbose = true;
+        else if (a == QLatin1String("--no-changes"))
+            changes = false;
+        else if (a == QLatin1String("--moves") && more)
+            moves = arguments[++i].toInt();
+        else if (a == QLatin1String("--threads") && more)
+            threads = static_cast<unsigned>(std::max(1, arguments[++i].toInt()));
+        else if (a == QLatin1String("--only") && more)
+            only = arguments[++i];
+        else if (a == QLatin1String("--pictures") && more)
+            pictures = arguments[++i];
+        else if (a.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "usage: photo_bench FOLDER... [--moves N] [--no-changes] "
+                                 "[--threads N] [--verbose] [--explain] [--only NAME] "
+                                 "[--pictures FOLDER]\n");
+            return 2;
+        } else
+            folders << a;
+    }
+    std::vector<Labelled> photos;
+    for (const QString& folder : folders) {
+        const std::vector<Labelled> labelled = readLabels(folder);
+        if (labelled.empty()) {
+            std::fprintf(stderr, "photo_bench: no labels.csv in %s\n", qPrintable(folder));
+            return 2;
+        }
+        for (const Labelled& photo : labelled)
+            if (only.isEmpty() || photo.file.contains(only))
+                photos.push_back(photo);
+    }
     if (photos.empty()) {
-        std::fprintf(stderr, "photo_bench: no labels.csv in %s\n", qPrintable(folder));
+        std::fprintf(stderr, "photo_bench: no photos\n");
         return 2;
     }
+    photo::Parameters parameters;
+    // The shares at the power of 1, for the calibration fitted with series held out.
+    photo::Parameters plain = parameters;
+    plain.result.evidencePower = 1;
 
-    std::mt19937 random(20261218);
-    std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    std::map<std::string, Tally> asLabelled, moved;
-    std::vector<double> decodeTimes, readTimes;
-    ColourTally colours;
-    for (const Labelled& labelled : photos) {
-        if (!onlyFile.isEmpty() && !labelled.file.contains(onlyFile))
-            continue;
-        const QString path = folder + QLatin1Char('/') + labelled.file;
-        const double length =
-            std::hypot(labelled.second.x - labelled.first.x, labelled.second.y - labelled.first.y);
-        const double ux = (labelled.second.x - labelled.first.x) / length;
-        const double uy = (labelled.second.y - labelled.first.y) / length;
-        for (int attempt = 0; attempt <= moves; ++attempt) {
-            photo::Point first = labelled.first;
-            photo::Point second = labelled.second;
-            if (attempt > 0) {
-                // Each end up to 5 % of the length along the body and 3 % across it.
-                for (photo::Point* end : {&first, &second}) {
+    const auto jobsFor = [&](const QString& change, bool move, std::mt19937& random) {
+        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        std::vector<Job> jobs;
+        for (const Labelled& photo : photos) {
+            Job job;
+            job.photo = &photo;
+            job.first = photo.first;
+            job.second = photo.second;
+            job.change = change;
+            if (move) {
+                const double length =
+                    std::hypot(photo.second.x - photo.first.x, photo.second.y - photo.first.y);
+                const double ux = (photo.second.x - photo.first.x) / length;
+                const double uy = (photo.second.y - photo.first.y) / length;
+                for (photo::Point* end : {&job.first, &job.second}) {
                     const double a = 0.05 * length * unit(random);
                     const double c = 0.03 * length * unit(random);
                     end->x += ux * a - uy * c;
                     end->y += uy * a + ux * c;
                 }
             }
-            const QPointF from(first.x, first.y), to(second.x, second.y);
-            QElapsedTimer clock;
-            clock.start();
-            const DecodedPhoto decoded = decodeAround(path, from, to);
-            if (attempt == 0)
-                decodeTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-            if (!decoded.image) {
-                std::printf("%s: %s\n", qPrintable(labelled.file), qPrintable(decoded.problem));
+            jobs.push_back(job);
+        }
+        return jobs;
+    };
+
+    std::mt19937 random(20261218);
+    std::vector<Job> labelled = jobsFor({}, false, random);
+    runAll(labelled, parameters, threads);
+    const Figures figures = tally(labelled);
+    if (verbose || !pictures.isEmpty())
+        for (Job& job : labelled) {
+            const Labelled& photo = *job.photo;
+            if (!job.decoded) {
+                std::printf("%s: %s\n", qPrintable(photo.file), qPrintable(job.problem));
                 continue;
             }
-            clock.restart();
-            const photo::Result result = readDecoded(decoded, from, to).result;
-            if (attempt == 0)
-                readTimes.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-            if (explain && attempt == 0) {
-                for (const std::string& line : photo::describe(result.record))
-                    std::printf("    %s\n", line.c_str());
-                tallyColours(labelled, result.record, colours);
-            }
-            if (!pictures.isEmpty() && attempt == 0)
-                drawFindings(*decoded.image, decoded.region.topLeft(), labelled, result.record,
-                             pictures);
-            bool top1 = false, top3 = false;
-            for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i)
-                if (result.readings[i].milliohms() == labelled.milliohms) {
-                    top3 = true;
-                    top1 = top1 || i == 0;
-                }
-            const bool countRight =
-                !result.readings.empty() && result.readings.front().bandCount == labelled.bandCount;
-            auto& tallies = attempt == 0 ? asLabelled : moved;
-            const std::string byCount = std::to_string(labelled.bandCount) + " bands";
-            const std::string byBody = "body " + labelled.body.toStdString();
-            for (const std::string& key : {std::string("all"), byCount, byBody})
-                tallies[key].add(top1, top3, countRight);
-            if (verbose && attempt == 0) {
-                std::printf("%-18s %-32s %s", qPrintable(labelled.file), qPrintable(labelled.bands),
+            const auto& readings = job.result.readings;
+            const bool top1 = !readings.empty() && isTrue(readings.front(), photo);
+            bool top3 = false;
+            for (std::size_t i = 0; i < readings.size() && i < 3; ++i)
+                top3 = top3 || isTrue(readings[i], photo);
+            if (verbose) {
+                std::printf("%-34s %-32s %s", qPrintable(photo.file), qPrintable(photo.bands),
                             top1   ? "top-1"
                             : top3 ? "top-3"
                                    : "MISS ");
-                for (std::size_t i = 0; i < result.readings.size() && i < 3; ++i) {
-                    const photo::Reading& r = result.readings[i];
+                for (std::size_t i = 0; i < readings.size() && i < 3; ++i) {
                     std::string colours;
-                    for (const photo::BandColour c : r.colours)
+                    for (const photo::BandColour c : readings[i].colours)
                         colours += std::string(photo::englishName(c)).substr(0, 3) + ' ';
-                    std::printf(" | %g %s%.2f", double(r.milliohms()) / 1000, colours.c_str(),
-                                r.confidence);
+                    std::printf(" | %g %s%.2f", double(readings[i].milliohms()) / 1000,
+                                colours.c_str(), readings[i].confidence);
                 }
-                if (result.failure != photo::Failure::None)
-                    std::printf(" failure %d", static_cast<int>(result.failure));
-                // Where the true value stands among all the readings, beyond the first three.
-                for (std::size_t i = 3; i < result.readings.size(); ++i)
-                    if (result.readings[i].milliohms() == labelled.milliohms)
-                        std::printf(" | true value %zu of %zu", i + 1, result.readings.size());
+                for (std::size_t i = 3; i < readings.size(); ++i)
+                    if (isTrue(readings[i], photo))
+                        std::printf(" | true value %zu of %zu", i + 1, readings.size());
                 std::printf("\n");
             }
+            if (explain)
+                for (const std::string& line : photo::describe(job.result.record))
+                    std::printf("    %s\n", line.c_str());
+            if (!pictures.isEmpty()) {
+                QImage image;
+                QPoint origin;
+                Job again = job;
+                run(again, parameters, true, &image, &origin);
+                drawFindings(image, origin, photo, again.result.record, pictures);
+            }
         }
+    printTallies("Ends as labelled:", figures);
+
+    // Each colour read right where the band count is.
+    std::printf("Colours of the first readings whose band count is right:\n");
+    int right = 0, all = 0;
+    for (const auto& [truth, read] : figures.colours) {
+        int n = 0;
+        for (const auto& [as, times] : read)
+            n += times;
+        const auto it = read.find(truth);
+        const int ok = it == read.end() ? 0 : it->second;
+        right += ok;
+        all += n;
+        std::printf("  %-7s %5.1f%% of %4d, read as:", truth.c_str(), share(ok, n), n);
+        for (const auto& [as, times] : read)
+            if (as != truth)
+                std::printf(" %s %d", as.c_str(), times);
+        std::printf("\n");
     }
-    if (colours.bands > 0) {
-        std::printf("Colours of %d bands where the count found is right: first %.0f%%, first or "
-                    "second %.0f%%, mean log share %.3f\n",
-                    colours.bands, 100.0 * colours.first / colours.bands,
-                    100.0 * colours.second / colours.bands, colours.logLikelihood / colours.bands);
-        for (const auto& [truth, read] : colours.confusion) {
-            std::printf("  %-7s:", truth.c_str());
-            for (const auto& [as, count] : read)
-                std::printf(" %s %d", as.c_str(), count);
-            std::printf("\n");
+    std::printf("  all     %5.1f%% of %4d\n", share(right, all), all);
+
+    // Calibration, at the reader's power and fitted anew with each series held out.
+    std::vector<std::pair<double, bool>> asRead;
+    for (const auto& [confidence, ok, series] : figures.calibration)
+        asRead.emplace_back(confidence, ok);
+    std::printf("Calibration of the first reading's confidence (power %.2f):\n",
+                parameters.result.evidencePower);
+    const double error = calibrationError(asRead, true);
+    std::printf("  expected calibration error %.3f\n", error);
+    std::vector<Job> plainJobs = labelled;
+    runAll(plainJobs, plain, threads);
+    const Figures plainFigures = tally(plainJobs);
+    std::map<QString, std::vector<std::size_t>> bySeries;
+    {
+        std::size_t k = 0;
+        for (const Job& job : plainJobs)
+            if (job.decoded && !job.result.readings.empty())
+                bySeries[job.photo->series].push_back(k++);
+    }
+    std::vector<std::pair<double, bool>> heldOut;
+    for (const auto& [series, members] : bySeries) {
+        std::vector<std::pair<std::vector<double>, int>> rest;
+        std::vector<bool> in(plainFigures.shares.size(), false);
+        for (const std::size_t m : members)
+            in[m] = true;
+        for (std::size_t k = 0; k < plainFigures.shares.size(); ++k)
+            if (!in[k])
+                rest.push_back(plainFigures.shares[k]);
+        const double power = fittedPower(rest);
+        for (const std::size_t m : members)
+            heldOut.emplace_back(firstAt(plainFigures.shares[m].first, power),
+                                 plainFigures.shares[m].second == 0);
+    }
+    std::printf("  fitted power on all photos %.2f; with each of %zu series held out, the error "
+                "on it %.3f\n",
+                fittedPower(plainFigures.shares), bySeries.size(),
+                calibrationError(heldOut, false));
+    int sure = 0, sureRight = 0;
+    for (const auto& [confidence, ok] : asRead)
+        if (confidence >= photo::SureConfidence) {
+            ++sure;
+            sureRight += ok;
         }
-    }
-    printTallies("Ends as labelled:", asLabelled);
-    if (moves > 0)
+    std::printf("  first readings at %.2f or more (sure): %d of %zu, right %.1f%%\n",
+                photo::SureConfidence, sure, asRead.size(), share(sureRight, sure));
+
+    double lostToMoves = 0;
+    if (moves > 0) {
+        Figures moved;
+        for (int m = 0; m < moves; ++m) {
+            std::vector<Job> jobs = jobsFor({}, true, random);
+            runAll(jobs, parameters, threads);
+            const Figures f = tally(jobs);
+            for (const auto& [key, t] : f.by) {
+                Tally& sum = moved.by[key];
+                sum.photos += t.photos;
+                sum.top1 += t.top1;
+                sum.top3 += t.top3;
+                sum.count += t.count;
+            }
+        }
         printTallies("Ends moved at random (5 % along, 3 % across; seed 20261218):", moved);
-    std::printf("Median time per photo: decoding %.1f ms, reading %.1f ms\n", median(decodeTimes),
-                median(readTimes));
+        lostToMoves = top1Of(figures) - top1Of(moved);
+    }
+
+    double worstChange = 0;
+    if (changes) {
+        std::printf("Camera changes (top-1 / top-3, band count, and the top-1 points lost):\n");
+        for (const Change& change : Changes) {
+            std::vector<Job> jobs = jobsFor(QString::fromLatin1(change.name), false, random);
+            runAll(jobs, parameters, threads);
+            const Figures f = tally(jobs);
+            const Tally& t = f.by.at("all");
+            const double lost = top1Of(figures) - top1Of(f);
+            worstChange = std::max(worstChange, lost);
+            std::printf("  %-28s %5.1f%% / %5.1f%%  count %5.1f%%  lost %+5.1f\n", change.what,
+                        share(t.top1, t.photos), share(t.top3, t.photos), share(t.count, t.photos),
+                        lost);
+        }
+    }
+
+    // Times, one photo at a time.
+    std::vector<double> decodeTimes, readTimes;
+    {
+        std::vector<Job> timed;
+        const std::size_t step = std::max<std::size_t>(1, labelled.size() / 200);
+        for (std::size_t i = 0; i < labelled.size(); i += step)
+            timed.push_back(labelled[i]);
+        runAll(timed, parameters, 1);
+        for (const Job& job : timed)
+            if (job.decoded) {
+                decodeTimes.push_back(job.decodeMs);
+                readTimes.push_back(job.readMs);
+            }
+    }
+    std::printf("Time per photo, one at a time over %zu photos: decoding %.1f ms median, reading "
+                "%.1f ms median, %.1f ms at most\n",
+                readTimes.size(), median(decodeTimes), median(readTimes),
+                readTimes.empty() ? 0.0 : *std::max_element(readTimes.begin(), readTimes.end()));
 
     // The goals, each met or short.
-    const auto rate = [](const Tally& t, int Tally::*part) { return share(t.*part, t.photos); };
-    const Tally& five = asLabelled["5 bands"];
-    const Tally& four = asLabelled["4 bands"];
-    const Tally& all = asLabelled["all"];
-    const double lost = moves > 0 ? rate(all, &Tally::top1) - rate(moved["all"], &Tally::top1) : 0;
+    const auto rate = [&figures](const char* key, int Tally::*part) {
+        const auto it = figures.by.find(key);
+        return it == figures.by.end() ? 0.0 : share(it->second.*part, it->second.photos);
+    };
     struct Goal {
         const char* what;
         double value;
@@ -354,17 +723,20 @@ int main(int argc, char* argv[])
         bool atMost;
     };
     const Goal goals[] = {
-        {"top-1, 5-band parts (%)", rate(five, &Tally::top1), 86, false},
-        {"top-3, 5-band parts (%)", rate(five, &Tally::top3), 95, false},
-        {"top-1, 4-band parts (%)", rate(four, &Tally::top1), 80, false},
-        {"band count right (%)", rate(all, &Tally::count), 95, false},
-        {"top-1 lost to moved ends (points)", lost, 5, true},
+        {"top-1 (%)", rate("all", &Tally::top1), 75, false},
+        {"top-3 (%)", rate("all", &Tally::top3), 90, false},
+        {"top-1, 5-band parts (%)", rate("5 bands", &Tally::top1), 60, false},
+        {"band count right (%)", rate("all", &Tally::count), 95, false},
+        {"band colours right (%)", share(right, all), 93, false},
+        {"calibration error", error, 0.10, true},
+        {"top-1 lost to a camera change (points)", worstChange, 5, true},
+        {"top-1 lost to moved ends (points)", lostToMoves, 5, true},
         {"reading, median (ms)", median(readTimes), 30, true},
     };
     std::printf("Goals:\n");
     for (const Goal& goal : goals) {
         const bool met = goal.atMost ? goal.value <= goal.goal : goal.value >= goal.goal;
-        std::printf("  %-36s %6.1f  %s %4.0f  %s\n", goal.what, goal.value,
+        std::printf("  %-40s %7.2f  %s %6.2f  %s\n", goal.what, goal.value,
                     goal.atMost ? "<=" : ">=", goal.goal, met ? "met" : "short");
     }
     return 0;

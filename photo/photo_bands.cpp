@@ -123,8 +123,11 @@ Bands findBands(const Profile& whole, const Body& body, const BandParameters& pa
         band.strength = s[i];
         band.colour = averageOf(profile, from, to, s, base + parameters.purest * (s[i] - base));
         band.body = body.colour.at(band.centre);
-        // One that runs into what lies past the caps is likelier the caps' edge.
-        band.atEnd = from <= first || to >= last;
+        // One that runs into what lies past the caps, or lies where they round off, is
+        // likelier the caps' edge.
+        band.atEnd = from <= first || to >= last ||
+                     band.centre < parameters.capZone * whole.length ||
+                     band.centre > (1 - parameters.capZone) * whole.length;
         band.glint = glintLike(band.colour, band.body, body.exposure, parameters);
         band.reality = realityOf(band, bands.threshold, parameters);
         bands.found.push_back(band);
@@ -180,7 +183,26 @@ FoundBand likeliestBand(const Profile& whole, const Body& body, double from, dou
             peak = peak || isPeak;
         }
     }
-    FoundBand band = bandAt(whole, body, whole.position(best), width, parameters);
+    // Its middle: where the departure stays above half its height over the lowest of the
+    // stretch, weighed by how far above it is (a band's top is flat where it is wider than
+    // the blur).
+    double lowest = strongest;
+    for (std::size_t i = first; i <= last; ++i)
+        lowest = std::min(lowest, smoothedAt(d, i));
+    const double half = lowest + (strongest - lowest) / 2;
+    std::size_t left = best, right = best;
+    while (left > first && smoothedAt(d, left - 1) > half)
+        --left;
+    while (right < last && smoothedAt(d, right + 1) > half)
+        ++right;
+    double weights = 0, position = 0;
+    for (std::size_t k = left; k <= right; ++k) {
+        const double w = smoothedAt(d, k) - half;
+        weights += w;
+        position += w * whole.position(k);
+    }
+    const double centre = weights > 0 ? position / weights : whole.position(best);
+    FoundBand band = bandAt(whole, body, centre, width, parameters);
     if (!peak)
         band.strength *= parameters.noPeak;
     return band;

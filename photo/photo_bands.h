@@ -41,6 +41,9 @@ struct BandParameters {
     double atThreshold = 0.5;
     double doubtFalls = 1.5;
     double atAnEnd = 0.3;
+    // A band whose middle lies this near an end (a share of the length) counts as at the end
+    // too: the cap's edge and the shading where it rounds off, which paint seldom is.
+    double capZone = 0.06;
     double glintDoubt = 0.7;
     double leastSure = 0.02;
     double surest = 0.98;

@@ -31,6 +31,10 @@ public:
     {
         fits_.push_back(fits(band.colour, band.body, band.width, ways_, parameters_));
         likelihoods_.push_back(overall(fits_.back(), ways_));
+        std::vector<Lab> seen;
+        for (const Seeing& way : ways_)
+            seen.push_back(balanced(band.colour, band.body, way.canonical, parameters_));
+        seen_.push_back(std::move(seen));
         return fits_.size() - 1;
     }
 
@@ -57,8 +61,12 @@ public:
         for (std::size_t i = same; i < n; ++i) {
             const Fits& fit = fits_.at(bands[i]);
             const std::size_t paint = indexOf(paints[i]);
-            for (std::size_t v = 0; v < ways_.size(); ++v)
-                products_[i + 1][v] = products_[i][v] * fit[v][paint];
+            for (std::size_t v = 0; v < ways_.size(); ++v) {
+                double product = products_[i][v] * fit[v][paint];
+                for (std::size_t j = 0; j < i; ++j)
+                    product *= together(bands[j], paints[j], bands[i], paints[i], v);
+                products_[i + 1][v] = product;
+            }
         }
         lastBands_.assign(bands.begin(), bands.end());
         lastPaints_.assign(paints.begin(), paints.end());
@@ -67,6 +75,29 @@ public:
             if (products_[n][v] > evidence.weight)
                 evidence = {products_[n][v], v};
         return evidence;
+    }
+
+    // How likely two bands are these two paints together under one way, beside each on its
+    // own: alike bands one paint, different paints in their order.
+    double together(std::size_t one, BandColour onePaint, std::size_t other, BandColour otherPaint,
+                    std::size_t way) const
+    {
+        const Lab& a = seen_[one][way];
+        const Lab& b = seen_[other][way];
+        if (onePaint == otherPaint) {
+            const double off = deltaE(a, b) / parameters_.alikeSpread;
+            return parameters_.alikeTimes * std::exp(-0.5 * off * off);
+        }
+        const Lab& pa = references_[onePaint];
+        const Lab& pb = references_[otherPaint];
+        double factor = 1;
+        const std::pair<double, double> axes[] = {
+            {a.l - b.l, pa.l - pb.l}, {a.a - b.a, pa.a - pb.a}, {a.b - b.b, pa.b - pb.b}};
+        for (const auto& [seen, painted] : axes)
+            if (std::abs(painted) >= parameters_.orderLeast && seen * painted < 0 &&
+                std::abs(seen) > parameters_.orderMargin)
+                factor *= parameters_.outOfOrder;
+        return factor;
     }
 
     std::vector<std::string> notes() const override
@@ -96,6 +127,14 @@ private:
     PaintModelParameters parameters_;
     std::vector<Seeing> ways_;
     std::vector<Fits> fits_;
+    std::vector<std::vector<Lab>> seen_; // each band balanced under each way
+    // Each paint in neutral light, in Lab: the order two paints stand in.
+    PaintTable<Lab> references_ = [this] {
+        PaintTable<Lab> table;
+        for (std::size_t i = 0; i < BandColourCount; ++i)
+            table.values[i] = toLab(fromSrgb(parameters_.paints.values[i]));
+        return table;
+    }();
     std::vector<Likelihoods> likelihoods_;
     std::vector<std::size_t> lastBands_;
     std::vector<BandColour> lastPaints_;
@@ -170,7 +209,7 @@ Fits fits(const Linear& band, const Linear& body, double width, const std::vecto
             const double spread = parameters.spreadTimes.values[i];
             const Linear& paint = paints.values[i];
             // The body's light through the paint (reflectances multiply), then the blur.
-            const double t = way.translucency;
+            const double t = parameters.opaque.values[i] ? 0.0 : way.translucency;
             const auto through = [t](double paintChannel, double bodyChannel) {
                 return std::pow(paintChannel, 1 - t) * std::pow(bodyChannel, t);
             };

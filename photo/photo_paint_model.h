@@ -76,9 +76,24 @@ struct PaintModelParameters {
     // body's light that comes through a band) and theirs.
     std::vector<Weighed> blurs{{0.0, 1.0}, {0.8, 1.0}, {1.6, 0.8}, {2.4, 0.5}};
     std::vector<Weighed> translucencies{{0.0, 1.0}, {0.4, 0.6}};
+    // The metals are flakes the body does not show through.
+    PaintTable<bool> opaque = byPaint<bool>({{BandColour::Gold, true}, {BandColour::Silver, true}});
     double leastPurity = 0.3;
     // A band balanced on its body is taken no lighter than this (linear light, white 1).
     double brightest = 1.2;
+
+    // Bands read against each other, as a person reads them. Two bands of one paint on one
+    // part look alike: balanced under the same way of seeing, their colours lie within about
+    // `alikeSpread` (ΔE) of each other, and a pair so alike is `alikeTimes` likelier one paint
+    // than two. Two bands of different paints keep the paints' order in lightness and along
+    // each colour axis (red redder than orange, brown lighter and redder than black): where
+    // the paints differ by `orderLeast` (ΔE) or more along an axis and the bands stand the
+    // other way round by more than `orderMargin`, the pair is `outOfOrder` as likely.
+    double alikeSpread = 12;
+    double alikeTimes = 1.5;
+    double orderLeast = 10;
+    double orderMargin = 4;
+    double outOfOrder = 0.5;
 };
 
 // How the camera saw the part, the same for all its bands.

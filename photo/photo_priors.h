@@ -18,9 +18,12 @@
 namespace tintavel::photo {
 
 struct PriorParameters {
-    // How often each paint stands on the multiplier band of parts one meets: gold to yellow
-    // on most (gold for the tens of ohms, common in E96), green and blue on the megohms,
-    // silver and pink rarely.
+    // How often each paint stands on the multiplier band of the parts in people's drawers.
+    // Assortments run from 1 Ω (or 10 Ω) to 1 MΩ or 10 MΩ, each decade about as full: black
+    // to orange alike, yellow a little less (the hundreds of kilohms end many kits), gold
+    // (the ohms, tens of ohms on five bands) less, green (the megohms) a little more than
+    // half as often; blue, silver and pink seldom. A prior that weighs, never one that
+    // overrules: a band that measures green stays green against a gold that fits it worse.
     PaintTable<double> multiplier = byPaint<double>({
         {BandColour::Black, 1.0},
         {BandColour::Brown, 1.0},
@@ -28,7 +31,7 @@ struct PriorParameters {
         {BandColour::Orange, 1.0},
         {BandColour::Yellow, 0.8},
         {BandColour::Gold, 0.7},
-        {BandColour::Green, 0.4},
+        {BandColour::Green, 0.6},
         {BandColour::Blue, 0.15},
         {BandColour::Silver, 0.1},
         {BandColour::Pink, 0.02},

@@ -52,13 +52,13 @@ bool workable(const Pixels& pixels, Point first, Point second, const AxisParamet
 
 } // namespace
 
-Result read(const Pixels& pixels, Point first, Point second)
+Result read(const Pixels& pixels, Point first, Point second, const Constraint& constraint)
 {
-    return read(pixels, first, second, Parameters{}, paintModel());
+    return read(pixels, first, second, Parameters{}, paintModel(), constraint);
 }
 
 Result read(const Pixels& pixels, Point first, Point second, const Parameters& parameters,
-            const ColourModel& model)
+            const ColourModel& model, const Constraint& constraint)
 {
     Result result;
     Record& record = result.record;
@@ -90,7 +90,7 @@ Result read(const Pixels& pixels, Point first, Point second, const Parameters& p
 
     const auto colours = model.part(record.profile, record.body);
     record.search = search(record.profile, record.body, record.bands, *colours, parameters.bands,
-                           parameters.priors, parameters.search);
+                           parameters.priors, parameters.search, constraint);
     conclude(result, parameters.result);
     keepLikeliest(record.search, *colours);
     return result;

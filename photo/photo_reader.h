@@ -31,9 +31,11 @@ inline constexpr int ShortestBody = 30;
 // pixels off the body's axis or short of an end cap is as good), with today's colour model.
 // Any two points are taken: ends off the pixels (or no numbers at all), or further apart than
 // a body the pixels could hold, are answered NoBody before any stage runs, so that the work,
-// which grows with the square of the length, stays within the pixels'.
-Result read(const Pixels& pixels, Point first, Point second);
+// which grows with the square of the length, stays within the pixels'. Read again under a
+// constraint (the first reading's band set, a paint fixed at one of its places, the band
+// count), every reading returned keeps to it.
+Result read(const Pixels& pixels, Point first, Point second, const Constraint& constraint = {});
 Result read(const Pixels& pixels, Point first, Point second, const Parameters& parameters,
-            const ColourModel& model);
+            const ColourModel& model, const Constraint& constraint = {});
 
 } // namespace tintavel::photo

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <utility>
@@ -40,6 +41,52 @@ std::vector<Doubt> doubtsOf(const Search& search, const Hypothesis& best,
             unsure.push_back(std::move(doubt));
     }
     return unsure;
+}
+
+// The first reading's bands along the body from its first end, each with the paints its set's
+// other readings give it (by their share of the set's evidence), then those its colour fits
+// best that its place allows.
+std::vector<ReadBand> bandsOf(const Record& record, const Hypothesis& best,
+                              const ResultParameters& parameters)
+{
+    const Search& search = record.search;
+    const BandSet& set = search.sets[best.set];
+    const std::size_t n = set.bands.size();
+    std::vector<std::array<double, BandColourCount>> shares(n);
+    for (const Hypothesis& h : search.hypotheses)
+        if (h.set == best.set)
+            for (std::size_t i = 0; i < n; ++i)
+                shares[i][indexOf(h.colours[i])] += h.weight;
+    const std::vector<Role> roles = rolesOf(static_cast<int>(n));
+    const double length = std::max(1.0, record.profile.length);
+    std::vector<ReadBand> bands;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SearchedBand& searched = search.bands[set.bands[i]];
+        ReadBand band{
+            searched.band.centre / length, searched.band.width / length, best.colours[i], {}};
+        std::vector<std::pair<double, BandColour>> others;
+        for (std::size_t c = 0; c < BandColourCount; ++c)
+            if (paintAt(c) != best.colours[i] && shares[i][c] > 0)
+                others.emplace_back(shares[i][c], paintAt(c));
+        std::sort(others.begin(), others.end(), std::greater<>());
+        for (const auto& [share, colour] : others)
+            if (band.otherwise.size() < parameters.otherPaints)
+                band.otherwise.push_back(colour);
+        std::vector<std::pair<double, BandColour>> fits;
+        for (std::size_t c = 0; c < BandColourCount; ++c)
+            if (rolePrior(roles[i], paintAt(c), static_cast<int>(n)) > 0)
+                fits.emplace_back(searched.paints[c], paintAt(c));
+        std::sort(fits.begin(), fits.end(), std::greater<>());
+        for (const auto& [fit, colour] : fits)
+            if (band.otherwise.size() < parameters.otherPaints && colour != band.colour &&
+                std::find(band.otherwise.begin(), band.otherwise.end(), colour) ==
+                    band.otherwise.end())
+                band.otherwise.push_back(colour);
+        bands.push_back(std::move(band));
+    }
+    if (set.reversed)
+        std::reverse(bands.begin(), bands.end());
+    return bands;
 }
 
 // For each set but the first reading's, the part of its weight that fell furthest short of
@@ -102,8 +149,13 @@ void conclude(Result& result, const ResultParameters& parameters)
         ranked.push_back(entry);
     std::sort(ranked.begin(), ranked.end(),
               [](const auto& a, const auto& b) { return a.first > b.first; });
+    double shared = 0;
+    for (auto& [sum, h] : ranked) {
+        sum = std::pow(sum / total, parameters.evidencePower);
+        shared += sum;
+    }
     for (const auto& [sum, h] : ranked) {
-        const double confidence = sum / total;
+        const double confidence = sum / shared;
         if (!result.readings.empty() && (confidence < parameters.leastConfidence ||
                                          result.readings.size() == parameters.mostReadings))
             break;
@@ -113,6 +165,7 @@ void conclude(Result& result, const ResultParameters& parameters)
     }
     const Hypothesis& best = *ranked.front().second;
     result.unsure = doubtsOf(search, best, parameters);
+    result.bands = bandsOf(result.record, best, parameters);
     judge(search, best);
 }
 

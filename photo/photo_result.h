@@ -22,7 +22,18 @@ struct ResultParameters {
     // as unsure, with the colours that take at least `otherShare`.
     double sureShare = 0.8;
     double otherShare = 0.08;
+    // The evidence the search weighs is no probability: each reading's is raised to this
+    // power before the readings share it, so that the first reading's share is the chance it
+    // is the part's value (measured on the development and training photos, whole value
+    // series held out: bench/photo.sh).
+    double evidencePower = 1.4;
+    // Each band of the first reading offers this many other paints at most, the likeliest.
+    std::size_t otherPaints = 3;
 };
+
+// A first reading at least this confident was right about nine times in ten where it was
+// measured; one less sure names the band to check.
+inline constexpr double SureConfidence = 0.85;
 
 // One way of reading the resistor. Four-band parts read with two digits (a significand of
 // 470 for yellow violet), a multiplier and a tolerance (gold, silver, or the one a five-band
@@ -45,6 +56,15 @@ struct Doubt {
     std::vector<BandColour> otherwise;
 };
 
+// A band of the first reading, as it lies on the body from its first end: its middle and
+// width as shares of the body's length, its paint, and the likeliest other paints.
+struct ReadBand {
+    double place = 0;
+    double width = 0;
+    BandColour colour = BandColour::Black;
+    std::vector<BandColour> otherwise;
+};
+
 // Why no reading is possible. NoBody: the ends lie off the pixels (or are no numbers), or
 // further apart than a body the photo could hold.
 enum class Failure { None, TooShort, GreyScale, NoBands, NoBody };
@@ -54,7 +74,8 @@ struct Result {
     int bodyLength = 0;            // in pixels, from end to end as found
     std::vector<Reading> readings; // best first
     std::vector<Doubt> unsure;
-    Record record; // what each stage found on the way
+    std::vector<ReadBand> bands; // the first reading's, from the body's first end
+    Record record;               // what each stage found on the way
 };
 
 // The readings and doubts from the search in the result's record, and why each band set lost;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace tintavel::photo {
@@ -13,9 +14,10 @@ class Searcher {
 public:
     Searcher(const Profile& profile, const Body& body, const Bands& bands, PartColours& colours,
              const BandParameters& bandParameters, const PriorParameters& priors,
-             const SearchParameters& parameters)
+             const SearchParameters& parameters, const Constraint& constraint)
         : profile_(profile), body_(body), bands_(bands), colours_(colours),
-          bandParameters_(bandParameters), priors_(priors), parameters_(parameters)
+          bandParameters_(bandParameters), priors_(priors), parameters_(parameters),
+          constraint_(constraint)
     {
     }
 
@@ -24,8 +26,13 @@ public:
         std::vector<std::size_t> found;
         for (const FoundBand& band : bands_.found)
             found.push_back(add(band));
-        for (const auto& [bands, taken] : takenOrLeftOut(found))
-            grow(bands, taken, taken, 1, 0);
+        if (!constraint_.places.empty()) {
+            kept(found);
+        } else {
+            for (const auto& [bands, taken] : takenOrLeftOut(found))
+                grow(bands, taken, taken, 1, 0);
+            patterns(found);
+        }
         weigh();
         result_.model = colours_.notes();
         return std::move(result_);
@@ -104,16 +111,13 @@ private:
             const double to = std::min(stretch.to, p.soughtTo * profile_.length);
             if (to <= from)
                 continue;
-            const FoundBand band = likeliestBand(profile_, body_, from, to, width, bandParameters_);
+            const std::size_t id = seek(from, to, width);
+            const FoundBand& band = result_.bands[id].band;
             const bool clear = std::all_of(bands.begin(), bands.end(), [&](std::size_t b) {
                 return std::abs(centre(b) - band.centre) > p.clearBy * pitch;
             });
-            // A faint band that nearly stood out was more likely missed than none at all.
             if (clear)
-                missed.emplace_back(add(band),
-                                    stretch.likelihood *
-                                        std::clamp(p.faintBand * band.strength / bands_.threshold,
-                                                   p.faintest, 1.0));
+                missed.emplace_back(id, stretch.likelihood * faintness(band));
         }
         return missed;
     }
@@ -124,17 +128,7 @@ private:
               std::size_t added)
     {
         if (bands.size() >= FewestBands && bands.size() <= MostBands)
-            for (const bool reversed : {false, true}) {
-                BandSet set;
-                set.bands = bands;
-                if (reversed)
-                    std::reverse(set.bands.begin(), set.bands.end());
-                set.reversed = reversed;
-                set.missed = missed;
-                set.taken = taken;
-                set.weight = weight;
-                result_.sets.push_back(std::move(set));
-            }
+            push(bands, weight, taken, missed);
         const std::size_t before = bands.size() - added;
         if (bands.size() < 2 || bands.size() >= MostBands || added == 2 ||
             (added == 1 && before > parameters_.fewFound))
@@ -145,6 +139,178 @@ private:
             std::sort(more.begin(), more.end(),
                       [this](std::size_t a, std::size_t b) { return centre(a) < centre(b); });
             grow(more, weight * likelihood, taken, missed * likelihood, added + 1);
+        }
+    }
+
+    // A faint band that nearly stood out was more likely missed than none at all.
+    double faintness(const FoundBand& band) const
+    {
+        return std::clamp(parameters_.faintBand * band.strength / bands_.threshold,
+                          parameters_.faintest, 1.0);
+    }
+
+    // The band sought where the colour stands out most between `from` and `to`; one sought
+    // before from another stretch, if it lands where that one did.
+    std::size_t seek(double from, double to, double width)
+    {
+        const FoundBand band = likeliestBand(profile_, body_, from, to, width, bandParameters_);
+        for (std::size_t i = 0; i < result_.bands.size(); ++i)
+            if (result_.bands[i].band.sought &&
+                std::abs(result_.bands[i].band.centre - band.centre) <= parameters_.sameSought)
+                return i;
+        return add(band);
+    }
+
+    // The sets laid out as parts are printed, through two bands found at a time.
+    void patterns(const std::vector<std::size_t>& found)
+    {
+        const SearchParameters& p = parameters_;
+        const double length = profile_.length;
+        std::vector<std::size_t> anchors;
+        double width = 0;
+        for (const std::size_t band : found)
+            if (result_.bands[band].band.reality >= p.patternFrom &&
+                !result_.bands[band].band.atEnd) {
+                anchors.push_back(band);
+                width += result_.bands[band].band.width;
+            }
+        if (anchors.size() < 2)
+            return;
+        width /= static_cast<double>(anchors.size());
+        std::set<std::vector<std::size_t>> made;
+        for (const BandSet& set : result_.sets)
+            made.insert(sorted(set.bands));
+        // The band at a place: the nearest found within reach, else one sought there.
+        const auto at = [&](double place, double pitch,
+                            double& missed) -> std::optional<std::size_t> {
+            std::optional<std::size_t> nearest;
+            double reach = p.patternSnap * pitch;
+            for (const std::size_t band : found)
+                if (const double d = std::abs(centre(band) - place); d <= reach) {
+                    reach = d;
+                    nearest = band;
+                }
+            if (nearest)
+                return nearest;
+            const double from = std::max(place - p.patternSeek * pitch, p.soughtFrom * length);
+            const double to = std::min(place + p.patternSeek * pitch, p.soughtTo * length);
+            if (to <= from)
+                return std::nullopt;
+            const std::size_t id = seek(from, to, width);
+            missed *= p.missedInPattern * faintness(result_.bands[id].band);
+            return id;
+        };
+        for (std::size_t a = 0; a < anchors.size(); ++a)
+            for (std::size_t b = a + 1; b < anchors.size(); ++b)
+                for (int between = 1; between <= p.mostPitchesBetween; ++between) {
+                    const double pitch = (centre(anchors[b]) - centre(anchors[a])) / between;
+                    if (pitch < p.leastPitch * length)
+                        continue;
+                    for (int count = static_cast<int>(FewestBands);
+                         count <= static_cast<int>(MostBands); ++count) {
+                        // The digits and the multiplier: four on six bands.
+                        const int regular = count == 6 ? 4 : count - 1;
+                        for (int first = 0; first + between <= regular - 1; ++first)
+                            for (const double gap : p.patternGaps)
+                                for (const bool apartAfter : {true, false}) {
+                                    std::vector<double> places;
+                                    const double start = centre(anchors[a]) - first * pitch;
+                                    for (int i = 0; i < regular; ++i)
+                                        places.push_back(start + i * pitch);
+                                    if (apartAfter) {
+                                        places.push_back(places.back() + gap * pitch);
+                                        if (count == 6)
+                                            places.push_back(places.back() + pitch);
+                                    } else {
+                                        places.insert(places.begin(), places.front() - gap * pitch);
+                                        if (count == 6)
+                                            places.insert(places.begin(), places.front() - pitch);
+                                    }
+                                    if (places.front() < 0 || places.back() > length)
+                                        continue;
+                                    double missed = 1;
+                                    std::vector<std::size_t> bands;
+                                    for (const double place : places) {
+                                        const auto band = at(place, pitch, missed);
+                                        if (!band || std::find(bands.begin(), bands.end(), *band) !=
+                                                         bands.end())
+                                            break;
+                                        bands.push_back(*band);
+                                    }
+                                    if (bands.size() != places.size() ||
+                                        !made.insert(sorted(bands)).second)
+                                        continue;
+                                    const double taken = takenAmong(found, bands);
+                                    push(bands, taken * missed, taken, missed);
+                                }
+                    }
+                }
+    }
+
+    // The set of the first reading read again: its places, each a band found there or one
+    // measured there.
+    void kept(const std::vector<std::size_t>& found)
+    {
+        const double length = profile_.length;
+        std::vector<double> places;
+        for (const double share : constraint_.places)
+            places.push_back(share * length);
+        if (places.size() < FewestBands || places.size() > MostBands)
+            return;
+        double pitch = length;
+        for (std::size_t i = 0; i + 1 < places.size(); ++i)
+            pitch = std::min(pitch, std::abs(places[i + 1] - places[i]));
+        double width = 0;
+        for (const std::size_t band : found)
+            width += result_.bands[band].band.width;
+        width =
+            found.empty() ? std::max(1.0, pitch / 2) : width / static_cast<double>(found.size());
+        std::vector<std::size_t> bands;
+        for (const double place : places) {
+            std::optional<std::size_t> nearest;
+            double reach = parameters_.patternSnap * pitch;
+            for (const std::size_t band : found)
+                if (const double d = std::abs(centre(band) - place); d <= reach) {
+                    reach = d;
+                    nearest = band;
+                }
+            bands.push_back(nearest ? *nearest
+                                    : add(bandAt(profile_, body_, place, width, bandParameters_)));
+        }
+        push(bands, 1, 1, 1);
+    }
+
+    // How likely the bands found are taken so: those in the set as bands, the others as none.
+    double takenAmong(const std::vector<std::size_t>& found,
+                      const std::vector<std::size_t>& set) const
+    {
+        double taken = 1;
+        for (const std::size_t band : found) {
+            const double reality = result_.bands[band].band.reality;
+            taken *= std::find(set.begin(), set.end(), band) != set.end() ? reality : 1 - reality;
+        }
+        return taken;
+    }
+
+    static std::vector<std::size_t> sorted(std::vector<std::size_t> bands)
+    {
+        std::sort(bands.begin(), bands.end());
+        return bands;
+    }
+
+    // A set of bands along the body, read both ways.
+    void push(const std::vector<std::size_t>& bands, double weight, double taken, double missed)
+    {
+        for (const bool reversed : {false, true}) {
+            BandSet set;
+            set.bands = bands;
+            if (reversed)
+                std::reverse(set.bands.begin(), set.bands.end());
+            set.reversed = reversed;
+            set.missed = missed;
+            set.taken = taken;
+            set.weight = weight;
+            result_.sets.push_back(std::move(set));
         }
     }
 
@@ -168,6 +334,11 @@ private:
         }
         for (std::size_t i = 0; i < result_.sets.size(); ++i) {
             BandSet& set = result_.sets[i];
+            if (constraint_.bandCount &&
+                static_cast<int>(set.bands.size()) != *constraint_.bandCount) {
+                set.fate = Fate::Unlikely;
+                continue;
+            }
             if (set.weight * set.geometry < parameters_.unlikelySet * likeliest) {
                 set.fate = Fate::Unlikely;
                 continue;
@@ -198,9 +369,15 @@ private:
             const SearchedBand& band = result_.bands[set.bands[i]];
             ids.push_back(band.id);
             std::vector<std::pair<BandColour, double>> options;
+            // A paint fixed at this place: the place's index along the body from its first end.
+            const std::size_t place = set.reversed ? roles.size() - 1 - i : i;
+            std::optional<BandColour> fixed;
+            for (const auto& [at, paint] : constraint_.fixed)
+                if (at == place)
+                    fixed = paint;
             for (std::size_t c = 0; c < BandColourCount; ++c) {
                 const double prior = rolePrior(roles[i], paintAt(c), n, priors_);
-                if (prior > 0)
+                if (prior > 0 && (!fixed || *fixed == paintAt(c)))
                     options.emplace_back(paintAt(c), band.paints[c] * prior);
             }
             std::sort(options.begin(), options.end(),
@@ -246,6 +423,7 @@ private:
     const BandParameters& bandParameters_;
     const PriorParameters& priors_;
     const SearchParameters& parameters_;
+    const Constraint& constraint_;
     Search result_;
 };
 
@@ -253,9 +431,10 @@ private:
 
 Search search(const Profile& profile, const Body& body, const Bands& bands, PartColours& colours,
               const BandParameters& bandParameters, const PriorParameters& priors,
-              const SearchParameters& parameters)
+              const SearchParameters& parameters, const Constraint& constraint)
 {
-    return Searcher(profile, body, bands, colours, bandParameters, priors, parameters).run();
+    return Searcher(profile, body, bands, colours, bandParameters, priors, parameters, constraint)
+        .run();
 }
 
 } // namespace tintavel::photo

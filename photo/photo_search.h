@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintavel::photo {
@@ -50,6 +51,33 @@ struct SearchParameters {
     // A set this much less likely than the likeliest, before its paints are weighed, is not
     // worth weighing.
     double unlikelySet = 0.01;
+
+    // Sets laid out as parts are printed: the digits and the multiplier at one pitch through
+    // two bands found (each as likely a band as this at least, and not at an end), 1 to
+    // `mostPitchesBetween` pitches apart, the pitch at least this share of the length; the
+    // tolerance band these many pitches beyond either end of them, a coefficient band a
+    // pitch further on six bands. Each place takes a band found within this share of the
+    // pitch, or one sought within this share either side, this likely to have been missed
+    // (times how far it stands out, as for the other bands sought). A band found and left
+    // out of a set weighs what it is not: the rest of its likelihood.
+    double patternFrom = 0.5;
+    int mostPitchesBetween = 4;
+    double leastPitch = 0.05;
+    std::vector<double> patternGaps{1.0, 1.3, 1.6, 2.0, 2.5};
+    double patternSnap = 0.3;
+    double patternSeek = 0.3;
+    double missedInPattern = 0.3;
+    // Two bands sought this near each other (samples) are one band.
+    double sameSought = 1.5;
+};
+
+// What a second reading keeps of the first: the band set (its bands' middles as shares of
+// the body's length from its first end), paints fixed at some of its places (by their index
+// there), and the band count every reading must have.
+struct Constraint {
+    std::vector<double> places;
+    std::vector<std::pair<std::size_t, BandColour>> fixed;
+    std::optional<int> bandCount;
 };
 
 // A reading weighed: the paints of a set of bands in reading order, and its weight's parts.
@@ -112,6 +140,6 @@ struct Search {
 
 Search search(const Profile& profile, const Body& body, const Bands& bands, PartColours& colours,
               const BandParameters& bandParameters = {}, const PriorParameters& priors = {},
-              const SearchParameters& parameters = {});
+              const SearchParameters& parameters = {}, const Constraint& constraint = {});
 
 } // namespace tintavel::photo

@@ -750,7 +750,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Searched{"ToleranceApart", sceneOf(OneKiloOhm, LightBlue),
                                placesOf(OneKiloOhm), false, Shortfall::Geometry},
                       Searched{"SixBands", sceneOf(SixBands, LightBlue), placesOf(SixBands), false,
-                               Shortfall::Geometry},
+                               Shortfall::Colours},
                       Searched{"GoldLast", sceneOf(YellowVioletRedGold, Beige),
                                placesOf(YellowVioletRedGold), false, Shortfall::Colours},
                       Searched{"GlintLeftOut", withGlint(sceneOf(YellowVioletRedGold, Beige), 0.86),
@@ -760,6 +760,203 @@ INSTANTIATE_TEST_SUITE_P(
                           withFaintLastBand(sceneOf(YellowVioletRedGold, Beige), {205, 180, 135}),
                           placesOf(YellowVioletRedGold), true, Shortfall::Colours}),
     ByName());
+
+// A band the first stage missed in the middle of a part is sought where the others' pitch puts
+// it: the set laid out at that pitch through the bands found reads as the part.
+TEST(SearchesTheSets, AtThePitchOfTheBandsFound)
+{
+    const Scene scene = sceneOf(OneKiloOhm, LightBlue);
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    ASSERT_EQ(record.bands.found.size(), 5u);
+    Bands missing = record.bands;
+    const double missed = missing.found[2].centre;
+    missing.found.erase(missing.found.begin() + 2);
+    const auto colours = paintModel().part(record.profile, record.body);
+    const Search search = tintavel::photo::search(record.profile, record.body, missing, *colours);
+    ASSERT_FALSE(search.hypotheses.empty());
+
+    const auto best = std::max_element(
+        search.hypotheses.begin(), search.hypotheses.end(),
+        [](const Hypothesis& a, const Hypothesis& b) { return a.weight < b.weight; });
+    EXPECT_EQ(best->colours, OneKiloOhm.colours);
+    const BandSet& set = search.sets[best->set];
+    ASSERT_EQ(set.bands.size(), 5u);
+    // The middle band, whichever way the set is read.
+    const FoundBand& sought = search.bands[set.bands[2]].band;
+    EXPECT_TRUE(sought.sought);
+    EXPECT_NEAR(sought.centre, missed, 0.02 * record.profile.length);
+}
+
+// A band near a cap counts as at the end, where the cap's edge and its shading lie: less
+// likely a band than one as strong between the caps.
+struct NearACap {
+    const char* name;
+    double at; // the band's middle, a share of the length
+    bool atEnd;
+};
+
+class FindsTheBandsNearTheCaps : public ::testing::TestWithParam<NearACap> {};
+
+TEST_P(FindsTheBandsNearTheCaps, AsTheCapsEdge)
+{
+    const NearACap& c = GetParam();
+    Scene scene = sceneOf(YellowVioletRedGold, Beige);
+    scene.bands = {{testing::PaintBlack, c.at, 0.05}, {testing::PaintBlack, 0.5, 0.05}};
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    const auto near = std::min_element(record.bands.found.begin(), record.bands.found.end(),
+                                       [&](const FoundBand& a, const FoundBand& b) {
+                                           return std::abs(a.centre / record.axis.length() - c.at) <
+                                                  std::abs(b.centre / record.axis.length() - c.at);
+                                       });
+    ASSERT_NE(near, record.bands.found.end());
+    ASSERT_NEAR(near->centre / record.axis.length(), c.at, 0.03);
+    EXPECT_EQ(near->atEnd, c.atEnd);
+    const auto middle = std::find_if(
+        record.bands.found.begin(), record.bands.found.end(), [&](const FoundBand& band) {
+            return std::abs(band.centre / record.axis.length() - 0.5) < 0.03;
+        });
+    ASSERT_NE(middle, record.bands.found.end());
+    if (c.atEnd) {
+        EXPECT_LT(near->reality, middle->reality / 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FindsTheBandsNearTheCaps,
+                         ::testing::Values(NearACap{"AtTheFirstCap", 0.03, true},
+                                           NearACap{"AtTheSecondCap", 0.97, true},
+                                           NearACap{"BesideTheFirstCap", 0.15, false},
+                                           NearACap{"BesideTheSecondCap", 0.85, false}),
+                         ByName());
+
+// Bands read against each other, as a person reads them: two bands that measure alike are
+// likelier one paint than two, and of two bands between red and orange the redder is the red
+// one, whichever paint each alone fits best.
+struct Against {
+    const char* name;
+    Rgb one, other;                 // the two bands, side by side on a beige body
+    std::vector<BandColour> likely; // paints of the pair
+    std::vector<BandColour> unlikely;
+};
+
+class ReadsBandsAgainstEachOther : public ::testing::TestWithParam<Against> {};
+
+TEST_P(ReadsBandsAgainstEachOther, AsAPersonDoes)
+{
+    const Against& c = GetParam();
+    Scene scene = sceneOf(YellowVioletRedGold, Beige);
+    scene.bands = {{c.one, 0.35, 0.07}, {c.other, 0.65, 0.07}};
+    const SyntheticPhoto photo(scene);
+    const Record record = read(photo.pixels(), scene.first, scene.second).record;
+    ASSERT_TRUE(record.body.measured);
+    const auto colours = paintModel().part(record.profile, record.body);
+    std::vector<std::size_t> ids;
+    for (const double at : {0.35, 0.65}) {
+        FoundBand band = bandAt(record.profile, record.body, at * record.profile.length,
+                                0.07 * record.profile.length);
+        band.width = 0.07 * record.profile.length;
+        ids.push_back(colours->add(band));
+    }
+    const double likely = colours->evidence(ids, c.likely).weight;
+    const double unlikely = colours->evidence(ids, c.unlikely).weight;
+    EXPECT_GT(likely, unlikely);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ReadsBandsAgainstEachOther,
+                         ::testing::Values(
+                             // Between brown and red: alike, they are one paint, not one of each.
+                             Against{"AlikeBrownsOnePaint",
+                                     {140, 45, 35},
+                                     {140, 45, 35},
+                                     {BandColour::Brown, BandColour::Brown},
+                                     {BandColour::Brown, BandColour::Red}},
+                             Against{"AlikeRedsOnePaint",
+                                     {140, 45, 35},
+                                     {140, 45, 35},
+                                     {BandColour::Red, BandColour::Red},
+                                     {BandColour::Red, BandColour::Brown}},
+                             // A crimson and a vermilion: the crimson is the red.
+                             Against{"RedderIsRed",
+                                     {185, 25, 45},
+                                     {215, 60, 30},
+                                     {BandColour::Red, BandColour::Orange},
+                                     {BandColour::Orange, BandColour::Red}},
+                             // A dark brown and a black: the lighter, redder one is the brown.
+                             Against{"LighterIsBrown",
+                                     {95, 50, 35},
+                                     {35, 32, 30},
+                                     {BandColour::Brown, BandColour::Black},
+                                     {BandColour::Black, BandColour::Brown}}),
+                         ByName());
+
+// A reading again under a constraint: the first reading's band set kept, a paint fixed at one
+// of its places, or the band count; every reading returned keeps to it.
+TEST(ReadsAgain, KeepingAPaintAtAPlace)
+{
+    const Scene scene = sceneOf(YellowVioletRedGold, Beige);
+    const SyntheticPhoto photo(scene);
+    const Result first = read(photo.pixels(), scene.first, scene.second);
+    ASSERT_EQ(first.bands.size(), 4u);
+    Constraint kept;
+    for (const ReadBand& band : first.bands)
+        kept.places.push_back(band.place);
+    kept.fixed = {{2, BandColour::Orange}};
+    const Result again = read(photo.pixels(), scene.first, scene.second, kept);
+    ASSERT_FALSE(again.readings.empty());
+    for (const Reading& reading : again.readings) {
+        ASSERT_EQ(reading.colours.size(), 4u);
+        const std::size_t place = reading.reversed ? 1 : 2;
+        EXPECT_EQ(reading.colours[place], BandColour::Orange);
+    }
+    EXPECT_EQ(again.readings.front().milliohms(), 47'000'000);
+    ASSERT_EQ(again.bands.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(again.bands[i].place, first.bands[i].place, 0.02) << "band " << i;
+    EXPECT_EQ(again.bands[2].colour, BandColour::Orange);
+}
+
+TEST(ReadsAgain, KeepingTheBandCount)
+{
+    const Scene scene = sceneOf(OneKiloOhm, LightBlue);
+    const SyntheticPhoto photo(scene);
+    for (const int count : {4, 5}) {
+        Constraint counted;
+        counted.bandCount = count;
+        const Result result = read(photo.pixels(), scene.first, scene.second, counted);
+        ASSERT_FALSE(result.readings.empty()) << count;
+        for (const Reading& reading : result.readings)
+            EXPECT_EQ(reading.bandCount, count);
+        EXPECT_EQ(result.bands.size(), static_cast<std::size_t>(count));
+    }
+}
+
+// The first reading's bands as they lie from the body's first end, whichever end the reading
+// starts from: in order along the body, where they are painted, each with other paints to
+// offer but its own.
+TEST(Result, BandsFromTheFirstEnd)
+{
+    const Scene scene = sceneOf(YellowVioletRedGold, Beige);
+    const SyntheticPhoto photo(scene);
+    // Marked from the tolerance band's end.
+    const Result result = read(photo.pixels(), scene.second, scene.first);
+    ASSERT_FALSE(result.readings.empty());
+    const Reading& reading = result.readings.front();
+    EXPECT_TRUE(reading.reversed);
+    ASSERT_EQ(result.bands.size(), reading.colours.size());
+    const std::vector<double> painted = placesOf(YellowVioletRedGold);
+    for (std::size_t i = 0; i < result.bands.size(); ++i) {
+        const ReadBand& band = result.bands[i];
+        // Painted from the other end: the first band from this end is the last painted.
+        EXPECT_NEAR(band.place, 1 - painted[painted.size() - 1 - i], 0.04) << "band " << i;
+        EXPECT_EQ(band.colour, reading.colours[reading.colours.size() - 1 - i]);
+        EXPECT_FALSE(band.otherwise.empty());
+        EXPECT_EQ(std::count(band.otherwise.begin(), band.otherwise.end(), band.colour), 0);
+        if (i > 0) {
+            EXPECT_GT(band.place, result.bands[i - 1].place);
+        }
+    }
+}
 
 // Another colour model in place of today's: one that reads each band as the paint it was told
 // for that place. The search weighs what the model says, whatever it is: the photo's part
