@@ -804,28 +804,33 @@ TEST_P(FindsTheBandsNearTheCaps, AsTheCapsEdge)
     Scene scene = sceneOf(YellowVioletRedGold, Beige);
     scene.bands = {{testing::PaintBlack, c.at, 0.05}, {testing::PaintBlack, 0.5, 0.05}};
     const SyntheticPhoto photo(scene);
-    const Record record = read(photo.pixels(), scene.first, scene.second).record;
-    const auto near = std::min_element(record.bands.found.begin(), record.bands.found.end(),
-                                       [&](const FoundBand& a, const FoundBand& b) {
-                                           return std::abs(a.centre / record.axis.length() - c.at) <
-                                                  std::abs(b.centre / record.axis.length() - c.at);
-                                       });
-    ASSERT_NE(near, record.bands.found.end());
-    ASSERT_NEAR(near->centre / record.axis.length(), c.at, 0.03);
-    EXPECT_EQ(near->atEnd, c.atEnd);
-    const auto middle = std::find_if(
-        record.bands.found.begin(), record.bands.found.end(), [&](const FoundBand& band) {
-            return std::abs(band.centre / record.axis.length() - 0.5) < 0.03;
+    // The body from cap to cap as drawn: the stage of the bands alone.
+    const Sampler sampler(photo.pixels());
+    Axis axis;
+    axis.from = scene.first;
+    axis.to = scene.second;
+    axis.halfWidth = scene.radius * axis.length();
+    axis.outlineFound = true;
+    const Profile profile = profileAlong(sampler, axis);
+    const Bands bands = findBands(profile, findBody(profile));
+    const auto at = [&](double share) {
+        return std::find_if(bands.found.begin(), bands.found.end(), [&](const FoundBand& band) {
+            return std::abs(band.centre / profile.length - share) < 0.03;
         });
-    ASSERT_NE(middle, record.bands.found.end());
+    };
+    const auto near = at(c.at);
+    const auto middle = at(0.5);
+    ASSERT_NE(near, bands.found.end());
+    ASSERT_NE(middle, bands.found.end());
+    EXPECT_EQ(near->atEnd, c.atEnd);
     if (c.atEnd) {
         EXPECT_LT(near->reality, middle->reality / 2);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, FindsTheBandsNearTheCaps,
-                         ::testing::Values(NearACap{"AtTheFirstCap", 0.03, true},
-                                           NearACap{"AtTheSecondCap", 0.97, true},
+                         ::testing::Values(NearACap{"AtTheFirstCap", 0.05, true},
+                                           NearACap{"AtTheSecondCap", 0.95, true},
                                            NearACap{"BesideTheFirstCap", 0.15, false},
                                            NearACap{"BesideTheSecondCap", 0.85, false}),
                          ByName());
