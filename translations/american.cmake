@@ -4,7 +4,7 @@
 # Usage: cmake -DINPUT=tintavel_en.ts -DOUTPUT=tintavel_en_US.ts -P american.cmake
 file(READ "${INPUT}" text)
 string(REPLACE "language=\"en\"" "language=\"en_US\"" text "${text}")
-foreach(pair "Colour;Color" "colour;color" "Grey;Gray" "grey;gray")
+foreach(pair "COLOUR;COLOR" "Colour;Color" "colour;color" "Grey;Gray" "grey;gray")
     list(GET pair 0 british)
     list(GET pair 1 american)
     string(REPLACE "${british}" "${american}" text "${text}")

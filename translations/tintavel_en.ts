@@ -1160,10 +1160,16 @@ to choose its colour.</translation>
         <translation>The photo is in greyscale: the bands' colours cannot be read from it.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+29" />
-        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</source>
+        <location filename="../window/photo/photo_command.cpp" line="+32" />
+        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
-        <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]</translation>
+        <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COLOUR]... [--json]</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Pas d'anneau %1 : la première lecture n'en a que %2.</source>
+        <extracomment>The command's message where --band names a band the first reading does not have: %1 the band asked for ("6"), %2 how many bands the first reading has ("4").</extracomment>
+        <translation>No band %1: the first reading has only %2.</translation>
     </message>
     <message>
         <location line="+3" />

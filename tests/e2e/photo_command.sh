@@ -39,9 +39,47 @@ confidences = [r["confidence"] for r in readings]
 assert confidences == sorted(confidences, reverse=True), "not best first"
 assert any(abs(r["ohms"] - value) < 1e-9 * max(1, value) for r in readings[:3]), [r["ohms"] for r in readings[:3]]
 assert document["band_count"] == readings[0]["band_count"]
+# The body's ends as read, near those given; the first reading's bands from the first end.
+ends = document["ends"]
+assert len(ends) == 4 and all(isinstance(v, (int, float)) for v in ends)
+bands = document["bands"]
+assert len(bands) == readings[0]["band_count"], bands
+places = [b["from_first_end"] for b in bands]
+assert places == sorted(places) and all(0 <= p <= 1 for p in places), places
+in_order = [b["colour"] for b in bands]
+assert in_order == (readings[0]["colours"][::-1] if readings[0]["reversed"] else readings[0]["colours"]), (in_order, readings[0])
+for band in bands:
+    assert 0 < band["width"] < 0.5 and band["colour"] not in band["or"], band
 PY
 done
-echo "development photos: JSON, true value among the first three"
+echo "development photos: JSON, true value among the first three, the ends and the bands"
+
+# A band fixed: every reading has that colour there, the bands where the first reading had
+# them; a band the first reading lacks, or no such colour, is bad input.
+first=$(sed -n 2p "$photos/labels.csv")
+IFS=, read -r file _ _ _ _ _ _ x1 y1 x2 y2 _ <<<"$first"
+run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2" --json
+cp "$scratch/out" "$scratch/first.json"
+run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2" --band 2=orange --json
+[ "$status" -eq 0 ] || fail "--band: exit $status: $err"
+python3 - "$scratch/first.json" "$scratch/out" <<'PY' || fail "--band: $out"
+import json, sys
+first, again = (json.load(open(p)) for p in sys.argv[1:])
+assert again["readings"], "no reading"
+for reading in again["readings"]:
+    colours = reading["colours"][::-1] if reading["reversed"] else reading["colours"]
+    assert colours[1] == "orange", reading
+assert again["bands"][1]["colour"] == "orange"
+for a, b in zip(first["bands"], again["bands"]):
+    assert abs(a["from_first_end"] - b["from_first_end"]) < 0.02, (a, b)
+PY
+for wrong in "9=orange" "2=purple" "0=red" "2" "x=red"; do
+    run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2" --band "$wrong"
+    [ "$status" -eq 2 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] || fail "--band $wrong: exit $status: $err"
+done
+grep -q "Pas d'anneau 9" <(run --read-photo "$photos/$file" --ends "$x1,$y1,$x2,$y2" --band 9=red; echo "$err") ||
+    fail "--band 9: $err"
+echo "a band fixed, and bad bands refused"
 
 # 2. Lines in the window's language (French here), best first.
 first=$(sed -n 2p "$photos/labels.csv")

@@ -16,17 +16,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace tintavel {
 namespace {
 
 //: The command's usage, printed where its arguments are wrong: %1 the program's name.
-constexpr Marked Usage = TINTAVEL_TR("Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--json]");
+constexpr Marked Usage =
+    TINTAVEL_TR("Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]");
+//: The command's message where --band names a band the first reading does not have: %1 the
+//: band asked for ("6"), %2 how many bands the first reading has ("4").
+constexpr Marked NoSuchBand = TINTAVEL_TR("Pas d'anneau %1 : la première lecture n'en a que %2.");
 //: The command's message where the ends given lie outside the photo: %1 and %2 its width and
 //: height in pixels.
 constexpr Marked EndsOutside = TINTAVEL_TR("Les extrémités sortent de la photo (%1 × %2 pixels).");
@@ -66,11 +73,27 @@ std::optional<std::pair<QPointF, QPointF>> endsOf(const QString& text)
     return std::pair(QPointF(values[0], values[1]), QPointF(values[2], values[3]));
 }
 
-// What the command line asks: every argument is one of the options, each given once.
+// A paint by the name the JSON gives it ("brown"), in any case.
+std::optional<photo::BandColour> paintNamed(std::string_view name)
+{
+    for (std::size_t c = 0; c < photo::BandColourCount; ++c) {
+        const std::string_view known = photo::englishName(photo::paintAt(c));
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return photo::paintAt(c);
+    }
+    return std::nullopt;
+}
+
+// What the command line asks: every argument is one of the options, each given once (but
+// --band, once a band).
 struct Command {
     QByteArray photo;
     std::pair<QPointF, QPointF> ends;
     bool json = false;
+    std::vector<std::pair<std::size_t, photo::BandColour>> bands; // from 1, along the body
 };
 
 // The options, as data: a name, whether a value follows it, whether the command needs it, and
@@ -80,8 +103,9 @@ struct Option {
     bool takesValue;
     bool needed;
     bool (*set)(Command& command, const char* value);
+    bool again = false; // may be given more than once
 };
-constexpr std::array<Option, 3> Options{{
+constexpr std::array<Option, 4> Options{{
     {"--read-photo", true, true,
      [](Command& command, const char* value) {
          command.photo = value;
@@ -99,6 +123,28 @@ constexpr std::array<Option, 3> Options{{
          command.json = true;
          return true;
      }},
+    // --band I=COLOUR: the I-th band of the first reading (from 1, from the first end) fixed.
+    {"--band", true, false,
+     [](Command& command, const char* value) {
+         const std::string_view text(value);
+         const auto equals = text.find('=');
+         if (equals == std::string_view::npos || equals == 0)
+             return false;
+         std::size_t band = 0;
+         for (const char c : text.substr(0, equals)) {
+             if (c < '0' || c > '9' || band > 100)
+                 return false;
+             band = band * 10 + static_cast<std::size_t>(c - '0');
+         }
+         const auto paint = paintNamed(text.substr(equals + 1));
+         if (band == 0 || !paint ||
+             std::any_of(command.bands.begin(), command.bands.end(),
+                         [band](const auto& fixed) { return fixed.first == band; }))
+             return false;
+         command.bands.emplace_back(band, *paint);
+         return true;
+     },
+     true},
 }};
 
 // The command from its arguments, wherever each stands, or none where one is unknown, given
@@ -114,7 +160,7 @@ std::optional<Command> commandOf(int argc, char* argv[])
         if (option == Options.end())
             return std::nullopt;
         const auto index = static_cast<std::size_t>(option - Options.begin());
-        if (given[index] || (option->takesValue && i + 1 >= argc))
+        if ((given[index] && !option->again) || (option->takesValue && i + 1 >= argc))
             return std::nullopt;
         given[index] = true;
         const char* value = option->takesValue ? argv[++i] : nullptr;
@@ -210,10 +256,40 @@ const char* problemName(photo::Failure failure)
     return "no-bands";
 }
 
-int report(const photo::Result& result, bool json)
+QJsonArray toJson(const std::vector<photo::ReadBand>& bands)
 {
+    QJsonArray array;
+    // Shares of the body's length, as a reader would round them.
+    const auto share = [](double value) { return std::round(value * 1000) / 1000; };
+    for (const photo::ReadBand& band : bands) {
+        QJsonObject object;
+        object.insert(QStringLiteral("from_first_end"), share(band.place));
+        object.insert(QStringLiteral("width"), share(band.width));
+        object.insert(QStringLiteral("colour"),
+                      QString::fromLatin1(photo::englishName(band.colour).data()));
+        QJsonArray otherwise;
+        for (const photo::BandColour colour : band.otherwise)
+            otherwise.append(QString::fromLatin1(photo::englishName(colour).data()));
+        object.insert(QStringLiteral("or"), otherwise);
+        array.append(object);
+    }
+    return array;
+}
+
+int report(const PhotoReading& reading, bool json)
+{
+    const photo::Result& result = reading.result;
     if (json) {
         QJsonObject document;
+        if (reading.ends) {
+            // Pixels of the photo, to a tenth.
+            const auto pixel = [](double value) { return std::round(value * 10) / 10; };
+            document.insert(QStringLiteral("ends"), QJsonArray{pixel(reading.ends->first.x()),
+                                                               pixel(reading.ends->first.y()),
+                                                               pixel(reading.ends->second.x()),
+                                                               pixel(reading.ends->second.y())});
+        }
+        document.insert(QStringLiteral("bands"), toJson(result.bands));
         document.insert(QStringLiteral("band_count"),
                         result.readings.empty() ? 0 : result.readings.front().bandCount);
         document.insert(QStringLiteral("body_length"), result.bodyLength);
@@ -285,13 +361,29 @@ std::optional<int> runPhotoCommand(int argc, char* argv[])
             EndsTooClose, {Text::number(std::to_string(static_cast<int>(photo::ClosestEnds)))})));
 
     PhotoReading reading;
+    DecodedPhoto decoded;
     {
         const QuietStandardError quiet;
-        reading = readDecoded(decodeAround(source, first, second, 0), first, second);
+        decoded = decodeAround(source, first, second, 0);
+        reading = readDecoded(decoded, first, second);
     }
     if (reading.kind != PhotoProblem::None)
         return refuse(shown(reading.why));
-    return report(reading.result, command->json);
+    if (!command->bands.empty() && !reading.result.readings.empty()) {
+        // Read again, the first reading's bands kept, each band asked for fixed.
+        photo::Constraint kept;
+        for (const photo::ReadBand& band : reading.result.bands)
+            kept.places.push_back(band.place);
+        for (const auto& [band, paint] : command->bands) {
+            if (band > kept.places.size())
+                return refuse(
+                    shown(Text(NoSuchBand, {Text::number(std::to_string(band)),
+                                            Text::number(std::to_string(kept.places.size()))})));
+            kept.fixed.emplace_back(band - 1, paint);
+        }
+        reading = readDecoded(decoded, first, second, kept);
+    }
+    return report(reading, command->json);
 }
 
 } // namespace tintavel

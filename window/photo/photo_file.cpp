@@ -519,6 +519,11 @@ QPointF DecodedPhoto::inPart(QPointF photo) const
     return {(photo.x() - region.x()) * scaleX, (photo.y() - region.y()) * scaleY};
 }
 
+QPointF DecodedPhoto::inPhoto(QPointF part) const
+{
+    return {region.x() + part.x() / scaleX, region.y() + part.y() / scaleY};
+}
+
 Text problemText(PhotoProblem kind, const PhotoSource& source, std::string_view format)
 {
     const bool named = source.isFile();

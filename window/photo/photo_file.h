@@ -37,8 +37,9 @@ struct DecodedPhoto {
     Text why;        // where there is no image (none where the decode was called off)
     QString problem; // the same in the user's language, one line (decodePhoto only)
 
-    // A point of the photo in the part's pixels.
+    // A point of the photo in the part's pixels, and back.
     QPointF inPart(QPointF photo) const;
+    QPointF inPhoto(QPointF part) const;
 };
 
 // Whether a decode is still wanted: once not, it ends as soon as its decoder reads again.

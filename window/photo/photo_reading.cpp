@@ -44,7 +44,8 @@ constexpr double ScaleTolerance = 0.1;
 
 } // namespace
 
-PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second)
+PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second,
+                         const photo::Constraint& constraint)
 {
     PhotoReading reading;
     if (!decoded.image) {
@@ -60,10 +61,14 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
     };
     const photo::Pixels pixels{image.width(), image.height(),
                                static_cast<std::size_t>(image.bytesPerLine()), image.constBits()};
-    reading.result = photo::read(pixels, inImage(first), inImage(second));
-    // The body's length in the photo's pixels.
+    reading.result = photo::read(pixels, inImage(first), inImage(second), constraint);
+    // The body's length and ends in the photo's pixels.
     reading.result.bodyLength =
         static_cast<int>(std::lround(reading.result.bodyLength / decoded.scale));
+    const photo::Axis& axis = reading.result.record.axis;
+    if (reading.result.failure != photo::Failure::NoBody && axis.length() > 0)
+        reading.ends = std::pair(decoded.inPhoto({axis.from.x, axis.from.y}),
+                                 decoded.inPhoto({axis.to.x, axis.to.y}));
     return reading;
 }
 

@@ -11,10 +11,15 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace tintavel {
 
 struct PhotoReading {
     photo::Result result;
+    // The body's ends as the reader found them, in the photo's pixels, where it found a body.
+    std::optional<std::pair<QPointF, QPointF>> ends;
     PhotoProblem kind = PhotoProblem::None; // the photo could not be decoded
     Text why;
     QString problem; // `why` in the user's language (readPhotoFile only)
@@ -36,7 +41,8 @@ PhotoReading readPhotoImage(const QImage& image, QPointF first, QPointF second);
 DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, double slack = 0);
 DecodedPhoto decodeAround(const PhotoSource& source, QPointF first, QPointF second, double slack,
                           const StillWanted& wanted = {});
-PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second);
+PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second,
+                         const photo::Constraint& constraint = {});
 // The same for an image in memory.
 DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack = 0);
 
