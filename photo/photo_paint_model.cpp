@@ -104,7 +104,8 @@ public:
     {
         // The kinds of body weighed, each with the weight of all its ways.
         std::string kinds = "kinds of body:";
-        const std::size_t perKind = parameters_.blurs.size() * parameters_.translucencies.size();
+        const std::size_t perKind = parameters_.blurs.size() * parameters_.translucencies.size() *
+                                    parameters_.saturations.size();
         for (std::size_t v = 0; perKind > 0 && v < ways_.size(); v += perKind) {
             double weight = 0;
             for (std::size_t k = v; k < v + perKind && k < ways_.size(); ++k)
@@ -120,7 +121,8 @@ public:
             return "none";
         const Seeing& way = ways_[explanation];
         return "a body of " + describe(toLab(way.canonical)) + ", blur " + fixed(way.blur, 1) +
-               " px, translucency " + fixed(way.translucency, 1);
+               " px, translucency " + fixed(way.translucency, 1) + ", saturation " +
+               fixed(way.saturation, 1);
     }
 
 private:
@@ -168,11 +170,12 @@ std::vector<Seeing> seeingsFor(const Linear& body, const PaintModelParameters& p
         if (weight / total < parameters.leastKind)
             continue;
         for (const Weighed& blur : parameters.blurs)
-            for (const Weighed& translucency : parameters.translucencies) {
-                const double w = weight * blur.weight * translucency.weight;
-                ways.push_back({paint, w, blur.value, translucency.value});
-                all += w;
-            }
+            for (const Weighed& translucency : parameters.translucencies)
+                for (const Weighed& saturation : parameters.saturations) {
+                    const double w = weight * blur.weight * translucency.weight * saturation.weight;
+                    ways.push_back({paint, w, blur.value, translucency.value, saturation.value});
+                    all += w;
+                }
     }
     for (Seeing& way : ways)
         way.weight /= all;
@@ -213,8 +216,15 @@ Fits fits(const Linear& band, const Linear& body, double width, const std::vecto
             const auto through = [t](double paintChannel, double bodyChannel) {
                 return std::pow(paintChannel, 1 - t) * std::pow(bodyChannel, t);
             };
-            const Linear painted{through(paint.r, plainBody.r), through(paint.g, plainBody.g),
-                                 through(paint.b, plainBody.b)};
+            Linear painted{through(paint.r, plainBody.r), through(paint.g, plainBody.g),
+                           through(paint.b, plainBody.b)};
+            if (way.saturation != 1) {
+                // The paint's chroma scaled about the grey of its luminance.
+                const double grey = luminance(painted);
+                painted = {std::max(0.0, grey + way.saturation * (painted.r - grey)),
+                           std::max(0.0, grey + way.saturation * (painted.g - grey)),
+                           std::max(0.0, grey + way.saturation * (painted.b - grey))};
+            }
             const Lab expected = toLab({purity * painted.r + (1 - purity) * plainBody.r,
                                         purity * painted.g + (1 - purity) * plainBody.g,
                                         purity * painted.b + (1 - purity) * plainBody.b});

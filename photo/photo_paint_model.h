@@ -76,6 +76,9 @@ struct PaintModelParameters {
     // body's light that comes through a band) and theirs.
     std::vector<Weighed> blurs{{0.0, 1.0}, {0.8, 1.0}, {1.6, 0.8}, {2.4, 0.5}};
     std::vector<Weighed> translucencies{{0.0, 1.0}, {0.4, 0.6}};
+    // A camera renders the paints less saturated than they are: the shares of their chroma it
+    // keeps, tried, and how likely each is (one shared by every band of a part).
+    std::vector<Weighed> saturations{{1.0, 1.0}, {0.7, 0.7}};
     // The metals are flakes the body does not show through.
     PaintTable<bool> opaque = byPaint<bool>({{BandColour::Gold, true}, {BandColour::Silver, true}});
     double leastPurity = 0.3;
@@ -102,9 +105,10 @@ struct Seeing {
     double weight = 0;
     double blur = 0;         // pixels
     double translucency = 0; // the share of the body's light that comes through a band
+    double saturation = 1;   // the share of a paint's chroma the camera kept
 };
 // The ways of seeing a part whose body looks so, their weights summing to 1: each kind of
-// body kept, with each blur and translucency.
+// body kept, with each blur, translucency and saturation.
 std::vector<Seeing> seeingsFor(const Linear& body, const PaintModelParameters& parameters = {});
 
 // The band as it would look beside a body of that kind in neutral light: each channel in

@@ -55,7 +55,17 @@ double rolePrior(Role role, BandColour colour, int bandCount, const PriorParamet
     switch (role) {
     case Role::FirstDigit: return digitOf(colour) && colour != BandColour::Black ? 1.0 : 0.0;
     case Role::Digit: return digitOf(colour) ? 1.0 : 0.0;
-    case Role::Multiplier: return parameters.multiplier[colour];
+    case Role::Multiplier: {
+        // The decade of the value, ten ohms and up on four bands (two digits), a hundred on
+        // five; the table starts at 0.01 Ω.
+        const auto power = powerOf(colour);
+        if (!power)
+            return 0.0;
+        const int decade = *power + (bandCount == 4 ? 1 : 2) + 2;
+        if (decade < 0 || decade >= static_cast<int>(parameters.decades.size()))
+            return 0.0;
+        return parameters.decades[static_cast<std::size_t>(decade)];
+    }
     case Role::Tolerance: return tolerancePrior(colour, bandCount, parameters);
     case Role::Coefficient: return coefficientPrior(colour, parameters);
     }

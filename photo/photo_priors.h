@@ -18,24 +18,14 @@
 namespace tintavel::photo {
 
 struct PriorParameters {
-    // How often each paint stands on the multiplier band of the parts in people's drawers.
-    // Assortments run from 1 Ω (or 10 Ω) to 1 MΩ or 10 MΩ, each decade about as full: black
-    // to orange alike, yellow a little less (the hundreds of kilohms end many kits), gold
-    // (the ohms, tens of ohms on five bands) less, green (the megohms) a little more than
-    // half as often; blue, silver and pink seldom. A prior that weighs, never one that
-    // overrules: a band that measures green stays green against a gold that fits it worse.
-    PaintTable<double> multiplier = byPaint<double>({
-        {BandColour::Black, 1.0},
-        {BandColour::Brown, 1.0},
-        {BandColour::Red, 1.0},
-        {BandColour::Orange, 1.0},
-        {BandColour::Yellow, 0.8},
-        {BandColour::Gold, 0.7},
-        {BandColour::Green, 0.6},
-        {BandColour::Blue, 0.15},
-        {BandColour::Silver, 0.1},
-        {BandColour::Pink, 0.02},
-    });
+    // How common a value is by its decade, in the drawers of the people who read parts:
+    // assortments run from 1 Ω (or 10 Ω) to 1 MΩ or 10 MΩ, each decade about as full, fewer
+    // of the ohms and of the megohms; below 1 Ω and above 10 MΩ few. From the decade of
+    // 0.01 Ω to that of 1 GΩ. The multiplier band says the decade with the band count (a blue
+    // one is tens of megohms on four bands, hundreds on five). A prior that weighs, never one
+    // that overrules: a band that measures green stays green against a gold that fits it
+    // worse.
+    std::array<double, 11> decades{0.01, 0.1, 0.7, 1.0, 1.0, 1.0, 1.0, 0.8, 0.6, 0.3, 0.03};
     // Four-band parts are 5 % (gold) nearly always, then 10 %, a few 1 % and 2 %; any other
     // paint on their tolerance band this rarely.
     PaintTable<double> fourBandTolerance = byPaint<double>(

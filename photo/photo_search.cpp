@@ -384,6 +384,9 @@ private:
                       [](const auto& a, const auto& b) { return a.second > b.second; });
             if (options.size() > parameters_.coloursPerBand)
                 options.resize(parameters_.coloursPerBand);
+            while (options.size() > 1 &&
+                   options.back().second < parameters_.leastPaintShare * options.front().second)
+                options.pop_back();
             choices.push_back(std::move(options));
         }
         const double base = set.weight * set.count * set.geometry;

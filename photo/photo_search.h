@@ -46,8 +46,10 @@ struct SearchParameters {
     double soughtTo = 0.98;
     // A second missed band is sought only in sets of this many bands found or fewer.
     std::size_t fewFound = 3;
-    // The paints weighed in each place, the likeliest ones.
+    // The paints weighed in each place: the likeliest ones, this many at most, none that fits
+    // less than this share as well as the likeliest.
     std::size_t coloursPerBand = 4;
+    double leastPaintShare = 0.15;
     // A set this much less likely than the likeliest, before its paints are weighed, is not
     // worth weighing.
     double unlikelySet = 0.01;
