@@ -57,7 +57,8 @@ void BM_Command(benchmark::State& state)
 {
     QTemporaryDir folder;
     const QStringList arguments{QStringLiteral("--labels"), QString::fromLatin1(Values),
-                                QStringLiteral("--pdf"), folder.filePath(QStringLiteral("labels.pdf"))};
+                                QStringLiteral("--pdf"),
+                                folder.filePath(QStringLiteral("labels.pdf"))};
     for (auto _ : state) {
         QProcess command;
         command.start(QStringLiteral(TINTAVEL_PROGRAM), arguments);

@@ -8,18 +8,17 @@
 // the median and worst times. Moves and clicks are seeded: two runs print the same figures.
 // Usage: photo_axis_bench FOLDER... [--moves N] [--clicks N] [--only NAME] [--verbose]
 //        [--pictures FOLDER] (the misses drawn: labelled ends green, found red, marks blue)
+#include "labelled_photos.h"
 #include "photo_file.h"
 #include "photo_finder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
-#include <QTextStream>
 
 #include <algorithm>
 #include <array>
@@ -48,31 +47,7 @@ constexpr double MovedAcross = 0.08;
 constexpr double ClickAcross = 0.08;
 constexpr unsigned Seed = 20270103;
 
-struct Labelled {
-    QString file;
-    photo::Point first;
-    photo::Point second;
-};
-
-std::vector<Labelled> readLabels(const QString& folder)
-{
-    std::vector<Labelled> all;
-    QFile file(folder + QStringLiteral("/labels.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return all;
-    QTextStream in(&file);
-    const QStringList header = in.readLine().split(QLatin1Char(','));
-    const auto column = [&header](const char* name) { return header.indexOf(QLatin1String(name)); };
-    while (!in.atEnd()) {
-        const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() < header.size())
-            continue;
-        all.push_back({cells[column("file")],
-                       {cells[column("x1")].toDouble(), cells[column("y1")].toDouble()},
-                       {cells[column("x2")].toDouble(), cells[column("y2")].toDouble()}});
-    }
-    return all;
-}
+using Labelled = bench::LabelledPhoto;
 
 double distance(photo::Point a, photo::Point b)
 {
@@ -214,7 +189,7 @@ int main(int argc, char* argv[])
     std::printf("Ends within %.0f %% and %.0f %% of the body's length of the labelled ones\n",
                 100 * Near, 100 * Fair);
     for (const QString& folder : arguments) {
-        const std::vector<Labelled> photos = readLabels(folder);
+        const std::vector<Labelled> photos = bench::readLabelled(folder);
         if (photos.empty()) {
             std::fprintf(stderr, "photo_axis_bench: no labels.csv in %s\n", qPrintable(folder));
             return 2;

@@ -16,6 +16,7 @@
 // - the median and slowest times of decoding and of reading, one photo at a time.
 // Usage: photo_bench FOLDER... [--moves N] [--no-changes] [--threads N] [--verbose]
 //        (for a developer: --explain, --only NAME, --pictures FOLDER)
+#include "labelled_photos.h"
 #include "photo_paint_model.h"
 #include "photo_reader.h"
 #include "photo_reading.h"
@@ -24,13 +25,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QStringList>
-#include <QTextStream>
 
 #include <algorithm>
 #include <array>
@@ -47,58 +46,7 @@ using namespace tintavel;
 
 namespace {
 
-struct Labelled {
-    QString folder;
-    QString file;
-    long long milliohms = 0;
-    int bandCount = 0;
-    QString bands;
-    QString body;
-    QString series; // the value series, from the source's file name
-    photo::Point first;
-    photo::Point second;
-};
-
-// The series a photo belongs to: the source file's name up to its frame number
-// ("100R_1-4W_-16-_jpg.rf..." is "100R_1-4W").
-QString seriesOf(const QString& sourcePath, const QString& file)
-{
-    QString name = QFileInfo(sourcePath.isEmpty() ? file : sourcePath).fileName();
-    const qsizetype frame = name.indexOf(QStringLiteral("_-"));
-    return frame > 0 ? name.left(frame) : name;
-}
-
-std::vector<Labelled> readLabels(const QString& folder)
-{
-    std::vector<Labelled> all;
-    QFile file(folder + QStringLiteral("/labels.csv"));
-    if (!file.open(QIODevice::ReadOnly))
-        return all;
-    QTextStream in(&file);
-    const QStringList header = in.readLine().split(QLatin1Char(','));
-    const auto column = [&header](const char* name) { return header.indexOf(QLatin1String(name)); };
-    while (!in.atEnd()) {
-        const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() < header.size() - 1)
-            continue;
-        const auto cell = [&](const char* name) {
-            const qsizetype at = column(name);
-            return at >= 0 && at < cells.size() ? cells[at] : QString();
-        };
-        Labelled photo;
-        photo.folder = folder;
-        photo.file = cell("file");
-        photo.milliohms = std::llround(cell("value_ohm").toDouble() * 1000);
-        photo.bandCount = cell("band_count").toInt();
-        photo.bands = cell("bands");
-        photo.body = cell("body");
-        photo.series = seriesOf(cell("source_path"), photo.file);
-        photo.first = {cell("x1").toDouble(), cell("y1").toDouble()};
-        photo.second = {cell("x2").toDouble(), cell("y2").toDouble()};
-        all.push_back(photo);
-    }
-    return all;
-}
+using Labelled = bench::LabelledPhoto;
 
 double share(int part, int whole)
 {
@@ -503,7 +451,7 @@ int main(int argc, char* argv[])
     }
     std::vector<Labelled> photos;
     for (const QString& folder : folders) {
-        const std::vector<Labelled> labelled = readLabels(folder);
+        const std::vector<Labelled> labelled = bench::readLabelled(folder);
         if (labelled.empty()) {
             std::fprintf(stderr, "photo_bench: no labels.csv in %s\n", qPrintable(folder));
             return 2;

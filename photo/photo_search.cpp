@@ -142,6 +142,19 @@ private:
         }
     }
 
+    // The band found nearest `place`, within `reach` of it.
+    std::optional<std::size_t> nearestFound(const std::vector<std::size_t>& found, double place,
+                                            double reach) const
+    {
+        std::optional<std::size_t> nearest;
+        for (const std::size_t band : found)
+            if (const double d = std::abs(centre(band) - place); d <= reach) {
+                reach = d;
+                nearest = band;
+            }
+        return nearest;
+    }
+
     // A faint band that nearly stood out was more likely missed than none at all.
     double faintness(const FoundBand& band) const
     {
@@ -183,14 +196,7 @@ private:
         // The band at a place: the nearest found within reach, else one sought there.
         const auto at = [&](double place, double pitch,
                             double& missed) -> std::optional<std::size_t> {
-            std::optional<std::size_t> nearest;
-            double reach = p.patternSnap * pitch;
-            for (const std::size_t band : found)
-                if (const double d = std::abs(centre(band) - place); d <= reach) {
-                    reach = d;
-                    nearest = band;
-                }
-            if (nearest)
+            if (const auto nearest = nearestFound(found, place, p.patternSnap * pitch))
                 return nearest;
             const double from = std::max(place - p.patternSeek * pitch, p.soughtFrom * length);
             const double to = std::min(place + p.patternSeek * pitch, p.soughtTo * length);
@@ -267,13 +273,7 @@ private:
             found.empty() ? std::max(1.0, pitch / 2) : width / static_cast<double>(found.size());
         std::vector<std::size_t> bands;
         for (const double place : places) {
-            std::optional<std::size_t> nearest;
-            double reach = parameters_.patternSnap * pitch;
-            for (const std::size_t band : found)
-                if (const double d = std::abs(centre(band) - place); d <= reach) {
-                    reach = d;
-                    nearest = band;
-                }
+            const auto nearest = nearestFound(found, place, parameters_.patternSnap * pitch);
             bands.push_back(nearest ? *nearest
                                     : add(bandAt(profile_, body_, place, width, bandParameters_)));
         }

@@ -74,14 +74,7 @@ Scene drawn(Rgb body, Rgb background, double degrees = 0, double shadow = 0.4)
     scene.lead = 0.025;
     scene.blur = 1;
     scene.noise = 2;
-    const double a = degrees * M_PI / 180;
-    const Point middle{(scene.first.x + scene.second.x) / 2, (scene.first.y + scene.second.y) / 2};
-    for (Point* end : {&scene.first, &scene.second}) {
-        const double x = end->x - middle.x, y = end->y - middle.y;
-        *end = {middle.x + x * std::cos(a) - y * std::sin(a),
-                middle.y + x * std::sin(a) + y * std::cos(a)};
-    }
-    return scene;
+    return testing::turned(scene, degrees);
 }
 
 // The same part at another size in a photo of another size.

@@ -25,6 +25,7 @@ namespace {
 using testing::Rgb;
 using testing::Scene;
 using testing::SyntheticPhoto;
+using testing::turned;
 
 struct Part {
     std::vector<Rgb> paints;
@@ -65,19 +66,6 @@ Scene sceneOf(const Part& part, Rgb body)
     Scene scene;
     scene.body = body;
     scene.bands = testing::bandsOf(part.paints);
-    return scene;
-}
-
-// A scene turned about the middle of its body.
-Scene turned(Scene scene, double degrees)
-{
-    const double a = degrees * M_PI / 180;
-    const Point middle{(scene.first.x + scene.second.x) / 2, (scene.first.y + scene.second.y) / 2};
-    for (Point* end : {&scene.first, &scene.second}) {
-        const double x = end->x - middle.x, y = end->y - middle.y;
-        *end = {middle.x + x * std::cos(a) - y * std::sin(a),
-                middle.y + x * std::sin(a) + y * std::cos(a)};
-    }
     return scene;
 }
 

@@ -78,6 +78,20 @@ inline std::vector<SyntheticBand> bandsOf(const std::vector<Rgb>& colours)
     return bands;
 }
 
+// The scene's body turned about its middle.
+inline Scene turned(Scene scene, double degrees)
+{
+    const double a = degrees * M_PI / 180;
+    const photo::Point middle{(scene.first.x + scene.second.x) / 2,
+                              (scene.first.y + scene.second.y) / 2};
+    for (photo::Point* end : {&scene.first, &scene.second}) {
+        const double x = end->x - middle.x, y = end->y - middle.y;
+        *end = {middle.x + x * std::cos(a) - y * std::sin(a),
+                middle.y + x * std::sin(a) + y * std::cos(a)};
+    }
+    return scene;
+}
+
 class SyntheticPhoto {
 public:
     explicit SyntheticPhoto(const Scene& scene) : scene_(scene)
