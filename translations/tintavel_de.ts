@@ -1160,13 +1160,13 @@ um seine Farbe zu wählen.</translation>
         <translation>Foto in Graustufen: Die Farben der Ringe lassen sich darauf nicht ablesen.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+32" />
-        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]</source>
-        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
-        <translation>Aufruf: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--band I=FARBE]... [--json]</translation>
+        <location filename="../window/photo/photo_command.cpp" line="+34" />
+        <source>Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COULEUR]... [--json]</source>
+        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a band's number and COULEUR for its colour.</extracomment>
+        <translation>Aufruf: %1 --read-photo FOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=FARBE]... [--json]</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>Pas d'anneau %1 : la première lecture n'en a que %2.</source>
         <extracomment>The command's message where --band names a band the first reading does not have: %1 the band asked for ("6"), %2 how many bands the first reading has ("4").</extracomment>
         <translation>Kein Ring %1: Die erste Lesart hat nur %2.</translation>
@@ -1178,10 +1178,78 @@ um seine Farbe zu wählen.</translation>
         <translation>Die Enden liegen außerhalb des Fotos (%1 × %2 Pixel).</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>Le point sort de la photo (%1 × %2 pixels).</source>
+        <extracomment>The command's message where the place given on the body (--at) lies outside the photo: %1 and %2 its width and height in pixels.</extracomment>
+        <translation>Der Punkt liegt außerhalb des Fotos (%1 × %2 Pixel).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Aucun corps de résistance trouvé en ce point : marquez ses deux bouts (--ends).</source>
+        <extracomment>The command's message where no resistor's body is found through the place given (--at).</extracomment>
+        <translation>An diesem Punkt wurde kein Widerstandskörper gefunden: markieren Sie seine beiden Enden (--ends).</translation>
+    </message>
+    <message>
         <location line="+4" />
+        <source>Aucune résistance trouvée sur la photo : marquez les deux bouts de son corps (--ends) ou un point sur lui (--at).</source>
+        <extracomment>The command's message where no resistor is found on the photo, neither ends nor a place on the body being given.</extracomment>
+        <translation>Kein Widerstand auf dem Foto gefunden: markieren Sie die beiden Enden seines Körpers (--ends) oder einen Punkt darauf (--at).</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>Les extrémités sont trop proches : %1 pixels au moins.</source>
         <extracomment>The command's message where the ends given are too close: %1 the least distance, in pixels.</extracomment>
         <translation>Die Enden liegen zu nah beieinander: mindestens %1 Pixel.</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>PHOTO</source>
+        <extracomment>What the photo command's help calls the photo it reads.</extracomment>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>X1,Y1,X2,Y2</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls the body's two ends: two points' places in pixels.</extracomment>
+        <translation>X1,Y1,X2,Y2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>I=COULEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls a band fixed: I its number, COULEUR its colour.</extracomment>
+        <translation>I=FARBE</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lit la résistance d'une photo, sans fenêtre, et écrit ses lectures, la plus probable d'abord ; sans --ends ni --at, la résistance que montre la photo est cherchée.</source>
+        <extracomment>The photo command's help for --read-photo.</extracomment>
+        <translation>Liest den Widerstand auf einem Foto ohne Fenster und gibt seine Lesarten aus, die wahrscheinlichste zuerst; ohne --ends oder --at wird der Widerstand gesucht, den das Foto zeigt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Les deux bouts du corps de la résistance, en pixels de la photo.</source>
+        <extracomment>The photo command's help for --ends: X1,Y1,X2,Y2 stand for two points' places.</extracomment>
+        <translation>Die beiden Enden des Widerstandskörpers, in Pixeln des Fotos.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Un point du corps de la résistance, en pixels de la photo : ses bouts sont trouvés.</source>
+        <extracomment>The photo command's help for --at: X,Y stand for a point's place.</extracomment>
+        <translation>Ein Punkt auf dem Widerstandskörper, in Pixeln des Fotos: seine Enden werden gefunden.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Lit à nouveau, les anneaux de la première lecture gardés, le I-ième depuis le premier bout de cette couleur (black, brown, red…) ; une fois par anneau.</source>
+        <extracomment>The photo command's help for --band: I stands for a band's number, COULEUR for a colour's English name as the JSON writes it.</extracomment>
+        <translation>Liest erneut, die Ringe der ersten Lesart beibehalten, den I-ten vom ersten Ende an in dieser Farbe (black, brown, red…); einmal je Ring.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Écrit un document JSON plutôt que des lignes.</source>
+        <extracomment>The photo command's help for --json.</extracomment>
+        <translation>Gibt ein JSON-Dokument statt Zeilen aus.</translation>
     </message>
     <message>
         <location filename="../window/photo/photo_file.cpp" line="+23" />
@@ -1454,13 +1522,13 @@ um seine Farbe zu wählen.</translation>
         <translation>„%1“: kein Wert der Reihe zwischen diesen Grenzen.</translation>
     </message>
     <message>
-        <location filename="../window/label_command.cpp" line="+21" />
+        <location filename="../window/label_command.cpp" line="+20" />
         <source>Aucune valeur à imprimer.</source>
         <extracomment>The labels command's message where the values it is given hold none (blanks only).</extracomment>
         <translation>Kein Wert zu drucken.</translation>
     </message>
     <message>
-        <location filename="../window/label_options.cpp" line="+20" />
+        <location filename="../window/label_options.cpp" line="+23" />
         <source>Usage : %1 --labels VALEURS [--sheet %2|PLANCHE] [--offset X,Y] [--scale FACTEUR] [--first N] [--fold] --pdf FICHIER</source>
         <extracomment>The labels command's usage, printed where its arguments are wrong: %1 the program's name, %2 the sheets it knows by name ("L7157|5260"). VALEURS, PLANCHE, FACTEUR and FICHIER stand for what the user gives.</extracomment>
         <translation>Aufruf: %1 --labels WERTE [--sheet %2|BOGEN] [--offset X,Y] [--scale FAKTOR] [--first N] [--fold] --pdf DATEI</translation>
@@ -1488,6 +1556,91 @@ um seine Farbe zu wählen.</translation>
         <source>« %1 » : première étiquette illisible, un numéro à partir de 1.</source>
         <extracomment>The labels command's message for a first label it cannot read: %1 what was given.</extracomment>
         <translation>„%1“: kein lesbares erstes Etikett, eine Nummer ab 1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>VALEURS</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the values it is given.</extracomment>
+        <translation>WERTE</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>PLANCHE</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a sheet given as its figures.</extracomment>
+        <translation>BOGEN</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FACTEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a scale.</extracomment>
+        <translation>FAKTOR</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>N</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a label's number on the sheet.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location filename="../window/photo/photo_command.cpp" line="-20" />
+        <source>X,Y</source>
+        <comment>command line</comment>
+        <extracomment>What the command line's help calls a point: its place, in pixels or millimetres.</extracomment>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FICHIER</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the file it writes.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Écrit en PDF, sans fenêtre, une planche d'étiquettes de ces valeurs ou d'une série entre deux bornes.</source>
+        <extracomment>The labels command's help for --labels.</extracomment>
+        <translation>Schreibt als PDF, ohne Fenster, einen Bogen Etiketten dieser Werte oder einer Reihe zwischen zwei Grenzen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>La planche : son nom, ou ses mesures en millimètres ; sinon celle du papier de la région.</source>
+        <extracomment>The labels command's help for --sheet: a sheet's name, or one's own in figures.</extracomment>
+        <translation>Der Bogen: sein Name oder seine Maße in Millimetern; sonst der des Papiers der Region.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Décale l'impression, en millimètres vers la droite et le bas.</source>
+        <extracomment>The labels command's help for --offset.</extracomment>
+        <translation>Verschiebt den Druck, in Millimetern nach rechts und unten.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Agrandit ou réduit l'impression, pour une imprimante qui imprime un peu plus grand ou plus petit.</source>
+        <extracomment>The labels command's help for --scale.</extracomment>
+        <translation>Vergrößert oder verkleinert den Druck, für einen Drucker, der etwas größer oder kleiner druckt.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Commence à la N-ième étiquette d'une planche entamée.</source>
+        <extracomment>The labels command's help for --first: N stands for a label's number.</extracomment>
+        <translation>Beginnt beim N-ten Etikett eines angebrochenen Bogens.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Chaque étiquette deux fois, à plier sur le bord d'un sachet.</source>
+        <extracomment>The labels command's help for --fold.</extracomment>
+        <translation>Jedes Etikett zweimal, zum Falten über den Rand eines Beutels.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Le fichier PDF à écrire.</source>
+        <extracomment>The labels command's help for --pdf.</extracomment>
+        <translation>Die zu schreibende PDF-Datei.</translation>
     </message>
     <message>
         <location filename="../window/label_pdf.cpp" line="+17" />
@@ -1830,6 +1983,78 @@ um seine Farbe zu wählen.</translation>
         <source>l'imprimante n'a pas démarré.</source>
         <extracomment>Why the labels could not be printed, where the printer gave no reason.</extracomment>
         <translation>Der Drucker ist nicht angelaufen.</translation>
+    </message>
+    <message>
+        <location filename="../window/command_line.cpp" line="+25" />
+        <source>Tintavel à 1% : lire les anneaux de couleur des résistances, sur une photo aussi, et en imprimer des étiquettes pour les tiroirs et les sachets.</source>
+        <extracomment>The first line of the program's help (tintavel --help).</extracomment>
+        <translation>Tintavel à 1%: die Farbringe von Widerständen lesen, auch auf einem Foto, und Etiketten davon für Schubladen und Beutel drucken.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Usage : %1 [OPTION DE QT…]</source>
+        <extracomment>The help's line for the window: %1 the program's name. OPTION DE QT stands for Qt's own options.</extracomment>
+        <translation>Aufruf: %1 [QT-OPTION…]</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Options :</source>
+        <extracomment>Over the list of the program's options in its help.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Sans commande, la fenêtre s'ouvre ; les options de Qt (-platform, -style, -geometry, -display, -reverse…) lui sont passées.</source>
+        <extracomment>The help's last line: what Qt's own options do; the names stay as they are.</extracomment>
+        <translation>Ohne Befehl öffnet sich das Fenster; die Optionen von Qt (-platform, -style, -geometry, -display, -reverse…) werden an es weitergegeben.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Affiche cette aide.</source>
+        <extracomment>The help's words for --help.</extracomment>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Affiche la version du programme.</source>
+        <extracomment>The help's words for --version.</extracomment>
+        <translation>Zeigt die Version des Programms an.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Licence %1 : logiciel libre, sans aucune garantie.</source>
+        <extracomment>The second line of tintavel --version: %1 the licence's name ("GPL-3.0-or-later").</extracomment>
+        <translation>Lizenz %1: freie Software, ohne jede Garantie.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 Les options : %2.</source>
+        <extracomment>The one line for a wrong command line: %1 what is wrong ("Option inconnue : « --colour »."), %2 the command that lists the options ("tintavel --help").</extracomment>
+        <translation>%1 Die Optionen: %2.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Option inconnue : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an option neither the program nor Qt knows, as given.</extracomment>
+        <translation>Unbekannte Option: „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Valeur manquante après « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 its last option, which needs a value after it.</extracomment>
+        <translation>Wert fehlt nach „%1“.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » ne prend pas de valeur.</source>
+        <extracomment>What is wrong with a command line: %1 an option that takes no value, given one with "=" ("--json=1").</extracomment>
+        <translation>„%1“ nimmt keinen Wert.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Argument inattendu : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an argument that is no option nor an option's value.</extracomment>
+        <translation>Unerwartetes Argument: „%1“.</translation>
     </message>
 </context>
 </TS>

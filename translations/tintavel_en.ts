@@ -1160,13 +1160,13 @@ to choose its colour.</translation>
         <translation>The photo is in greyscale: the bands' colours cannot be read from it.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+32" />
-        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]</source>
-        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
-        <translation>Usage: %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COLOUR]... [--json]</translation>
+        <location filename="../window/photo/photo_command.cpp" line="+34" />
+        <source>Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COULEUR]... [--json]</source>
+        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a band's number and COULEUR for its colour.</extracomment>
+        <translation>Usage: %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COLOUR]... [--json]</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>Pas d'anneau %1 : la première lecture n'en a que %2.</source>
         <extracomment>The command's message where --band names a band the first reading does not have: %1 the band asked for ("6"), %2 how many bands the first reading has ("4").</extracomment>
         <translation>No band %1: the first reading has only %2.</translation>
@@ -1178,10 +1178,78 @@ to choose its colour.</translation>
         <translation>The ends lie outside the photo (%1 × %2 pixels).</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>Le point sort de la photo (%1 × %2 pixels).</source>
+        <extracomment>The command's message where the place given on the body (--at) lies outside the photo: %1 and %2 its width and height in pixels.</extracomment>
+        <translation>The point lies outside the photo (%1 × %2 pixels).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Aucun corps de résistance trouvé en ce point : marquez ses deux bouts (--ends).</source>
+        <extracomment>The command's message where no resistor's body is found through the place given (--at).</extracomment>
+        <translation>No resistor body found at that point: mark its two ends (--ends).</translation>
+    </message>
+    <message>
         <location line="+4" />
+        <source>Aucune résistance trouvée sur la photo : marquez les deux bouts de son corps (--ends) ou un point sur lui (--at).</source>
+        <extracomment>The command's message where no resistor is found on the photo, neither ends nor a place on the body being given.</extracomment>
+        <translation>No resistor found on the photo: mark the two ends of its body (--ends) or a point on it (--at).</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>Les extrémités sont trop proches : %1 pixels au moins.</source>
         <extracomment>The command's message where the ends given are too close: %1 the least distance, in pixels.</extracomment>
         <translation>The ends are too close together: %1 pixels at least.</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>PHOTO</source>
+        <extracomment>What the photo command's help calls the photo it reads.</extracomment>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>X1,Y1,X2,Y2</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls the body's two ends: two points' places in pixels.</extracomment>
+        <translation>X1,Y1,X2,Y2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>I=COULEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls a band fixed: I its number, COULEUR its colour.</extracomment>
+        <translation>I=COLOUR</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lit la résistance d'une photo, sans fenêtre, et écrit ses lectures, la plus probable d'abord ; sans --ends ni --at, la résistance que montre la photo est cherchée.</source>
+        <extracomment>The photo command's help for --read-photo.</extracomment>
+        <translation>Reads the resistor on a photo, with no window, and prints its readings, the likeliest first; without --ends or --at, the resistor the photo shows is looked for.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Les deux bouts du corps de la résistance, en pixels de la photo.</source>
+        <extracomment>The photo command's help for --ends: X1,Y1,X2,Y2 stand for two points' places.</extracomment>
+        <translation>The two ends of the resistor's body, in the photo's pixels.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Un point du corps de la résistance, en pixels de la photo : ses bouts sont trouvés.</source>
+        <extracomment>The photo command's help for --at: X,Y stand for a point's place.</extracomment>
+        <translation>A point on the resistor's body, in the photo's pixels: its ends are found.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Lit à nouveau, les anneaux de la première lecture gardés, le I-ième depuis le premier bout de cette couleur (black, brown, red…) ; une fois par anneau.</source>
+        <extracomment>The photo command's help for --band: I stands for a band's number, COULEUR for a colour's English name as the JSON writes it.</extracomment>
+        <translation>Reads again, the first reading's bands kept, the Ith from the first end of this colour (black, brown, red…); once a band.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Écrit un document JSON plutôt que des lignes.</source>
+        <extracomment>The photo command's help for --json.</extracomment>
+        <translation>Prints one JSON document instead of lines.</translation>
     </message>
     <message>
         <location filename="../window/photo/photo_file.cpp" line="+23" />
@@ -1454,13 +1522,13 @@ to choose its colour.</translation>
         <translation>“%1”: no value of the series between these bounds.</translation>
     </message>
     <message>
-        <location filename="../window/label_command.cpp" line="+21" />
+        <location filename="../window/label_command.cpp" line="+20" />
         <source>Aucune valeur à imprimer.</source>
         <extracomment>The labels command's message where the values it is given hold none (blanks only).</extracomment>
         <translation>No value to print.</translation>
     </message>
     <message>
-        <location filename="../window/label_options.cpp" line="+20" />
+        <location filename="../window/label_options.cpp" line="+23" />
         <source>Usage : %1 --labels VALEURS [--sheet %2|PLANCHE] [--offset X,Y] [--scale FACTEUR] [--first N] [--fold] --pdf FICHIER</source>
         <extracomment>The labels command's usage, printed where its arguments are wrong: %1 the program's name, %2 the sheets it knows by name ("L7157|5260"). VALEURS, PLANCHE, FACTEUR and FICHIER stand for what the user gives.</extracomment>
         <translation>Usage: %1 --labels VALUES [--sheet %2|SHEET] [--offset X,Y] [--scale FACTOR] [--first N] [--fold] --pdf FILE</translation>
@@ -1488,6 +1556,91 @@ to choose its colour.</translation>
         <source>« %1 » : première étiquette illisible, un numéro à partir de 1.</source>
         <extracomment>The labels command's message for a first label it cannot read: %1 what was given.</extracomment>
         <translation>“%1”: unreadable first label, a number from 1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>VALEURS</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the values it is given.</extracomment>
+        <translation>VALUES</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>PLANCHE</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a sheet given as its figures.</extracomment>
+        <translation>SHEET</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FACTEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a scale.</extracomment>
+        <translation>FACTOR</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>N</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a label's number on the sheet.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location filename="../window/photo/photo_command.cpp" line="-20" />
+        <source>X,Y</source>
+        <comment>command line</comment>
+        <extracomment>What the command line's help calls a point: its place, in pixels or millimetres.</extracomment>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FICHIER</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the file it writes.</extracomment>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Écrit en PDF, sans fenêtre, une planche d'étiquettes de ces valeurs ou d'une série entre deux bornes.</source>
+        <extracomment>The labels command's help for --labels.</extracomment>
+        <translation>Writes as a PDF, with no window, a sheet of labels of these values or of a series between two bounds.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>La planche : son nom, ou ses mesures en millimètres ; sinon celle du papier de la région.</source>
+        <extracomment>The labels command's help for --sheet: a sheet's name, or one's own in figures.</extracomment>
+        <translation>The sheet: its name, or its measurements in millimetres; otherwise the one of the region's paper.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Décale l'impression, en millimètres vers la droite et le bas.</source>
+        <extracomment>The labels command's help for --offset.</extracomment>
+        <translation>Moves the print, in millimetres right and down.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Agrandit ou réduit l'impression, pour une imprimante qui imprime un peu plus grand ou plus petit.</source>
+        <extracomment>The labels command's help for --scale.</extracomment>
+        <translation>Scales the print up or down, for a printer that prints a little larger or smaller.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Commence à la N-ième étiquette d'une planche entamée.</source>
+        <extracomment>The labels command's help for --first: N stands for a label's number.</extracomment>
+        <translation>Starts at the Nth label of a sheet partly used.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Chaque étiquette deux fois, à plier sur le bord d'un sachet.</source>
+        <extracomment>The labels command's help for --fold.</extracomment>
+        <translation>Each label twice, to fold over a bag's edge.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Le fichier PDF à écrire.</source>
+        <extracomment>The labels command's help for --pdf.</extracomment>
+        <translation>The PDF file to write.</translation>
     </message>
     <message>
         <location filename="../window/label_pdf.cpp" line="+17" />
@@ -1830,6 +1983,78 @@ to choose its colour.</translation>
         <source>l'imprimante n'a pas démarré.</source>
         <extracomment>Why the labels could not be printed, where the printer gave no reason.</extracomment>
         <translation>the printer did not start.</translation>
+    </message>
+    <message>
+        <location filename="../window/command_line.cpp" line="+25" />
+        <source>Tintavel à 1% : lire les anneaux de couleur des résistances, sur une photo aussi, et en imprimer des étiquettes pour les tiroirs et les sachets.</source>
+        <extracomment>The first line of the program's help (tintavel --help).</extracomment>
+        <translation>Tintavel à 1%: reads the colour bands of resistors, on a photo too, and prints labels of them for drawers and bags.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Usage : %1 [OPTION DE QT…]</source>
+        <extracomment>The help's line for the window: %1 the program's name. OPTION DE QT stands for Qt's own options.</extracomment>
+        <translation>Usage: %1 [QT OPTION…]</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Options :</source>
+        <extracomment>Over the list of the program's options in its help.</extracomment>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Sans commande, la fenêtre s'ouvre ; les options de Qt (-platform, -style, -geometry, -display, -reverse…) lui sont passées.</source>
+        <extracomment>The help's last line: what Qt's own options do; the names stay as they are.</extracomment>
+        <translation>Without a command, the window opens; Qt's options (-platform, -style, -geometry, -display, -reverse…) are passed on to it.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Affiche cette aide.</source>
+        <extracomment>The help's words for --help.</extracomment>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Affiche la version du programme.</source>
+        <extracomment>The help's words for --version.</extracomment>
+        <translation>Shows the program's version.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Licence %1 : logiciel libre, sans aucune garantie.</source>
+        <extracomment>The second line of tintavel --version: %1 the licence's name ("GPL-3.0-or-later").</extracomment>
+        <translation>Licence %1: free software, with no warranty at all.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 Les options : %2.</source>
+        <extracomment>The one line for a wrong command line: %1 what is wrong ("Option inconnue : « --colour »."), %2 the command that lists the options ("tintavel --help").</extracomment>
+        <translation>%1 The options: %2.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Option inconnue : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an option neither the program nor Qt knows, as given.</extracomment>
+        <translation>Unknown option: “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Valeur manquante après « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 its last option, which needs a value after it.</extracomment>
+        <translation>Value missing after “%1”.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » ne prend pas de valeur.</source>
+        <extracomment>What is wrong with a command line: %1 an option that takes no value, given one with "=" ("--json=1").</extracomment>
+        <translation>“%1” takes no value.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Argument inattendu : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an argument that is no option nor an option's value.</extracomment>
+        <translation>Unexpected argument: “%1”.</translation>
     </message>
 </context>
 </TS>

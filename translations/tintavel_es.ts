@@ -1160,13 +1160,13 @@ para elegir su color.</translation>
         <translation>Foto en escala de grises: en ella no se leen los colores de las bandas.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+32" />
-        <source>Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]</source>
-        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name.</extracomment>
-        <translation>Uso: %1 --read-photo FOTO --ends X1,Y1,X2,Y2 [--band I=COLOR]... [--json]</translation>
+        <location filename="../window/photo/photo_command.cpp" line="+34" />
+        <source>Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COULEUR]... [--json]</source>
+        <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a band's number and COULEUR for its colour.</extracomment>
+        <translation>Uso: %1 --read-photo FOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COLOR]... [--json]</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+4" />
         <source>Pas d'anneau %1 : la première lecture n'en a que %2.</source>
         <extracomment>The command's message where --band names a band the first reading does not have: %1 the band asked for ("6"), %2 how many bands the first reading has ("4").</extracomment>
         <translation>No hay anillo %1: la primera lectura solo tiene %2.</translation>
@@ -1178,10 +1178,78 @@ para elegir su color.</translation>
         <translation>Los extremos quedan fuera de la foto (%1 × %2 píxeles).</translation>
     </message>
     <message>
+        <location line="+3" />
+        <source>Le point sort de la photo (%1 × %2 pixels).</source>
+        <extracomment>The command's message where the place given on the body (--at) lies outside the photo: %1 and %2 its width and height in pixels.</extracomment>
+        <translation>El punto queda fuera de la foto (%1 × %2 píxeles).</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Aucun corps de résistance trouvé en ce point : marquez ses deux bouts (--ends).</source>
+        <extracomment>The command's message where no resistor's body is found through the place given (--at).</extracomment>
+        <translation>No se encontró ningún cuerpo de resistencia en ese punto: marque sus dos extremos (--ends).</translation>
+    </message>
+    <message>
         <location line="+4" />
+        <source>Aucune résistance trouvée sur la photo : marquez les deux bouts de son corps (--ends) ou un point sur lui (--at).</source>
+        <extracomment>The command's message where no resistor is found on the photo, neither ends nor a place on the body being given.</extracomment>
+        <translation>No se encontró ninguna resistencia en la foto: marque los dos extremos de su cuerpo (--ends) o un punto sobre él (--at).</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>Les extrémités sont trop proches : %1 pixels au moins.</source>
         <extracomment>The command's message where the ends given are too close: %1 the least distance, in pixels.</extracomment>
         <translation>Los extremos están demasiado cerca: %1 píxeles como mínimo.</translation>
+    </message>
+    <message>
+        <location line="+59" />
+        <source>PHOTO</source>
+        <extracomment>What the photo command's help calls the photo it reads.</extracomment>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>X1,Y1,X2,Y2</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls the body's two ends: two points' places in pixels.</extracomment>
+        <translation>X1,Y1,X2,Y2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>I=COULEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the photo command's help calls a band fixed: I its number, COULEUR its colour.</extracomment>
+        <translation>I=COLOR</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lit la résistance d'une photo, sans fenêtre, et écrit ses lectures, la plus probable d'abord ; sans --ends ni --at, la résistance que montre la photo est cherchée.</source>
+        <extracomment>The photo command's help for --read-photo.</extracomment>
+        <translation>Lee la resistencia de una foto, sin ventana, y escribe sus lecturas, la más probable primero; sin --ends ni --at, se busca la resistencia que muestra la foto.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Les deux bouts du corps de la résistance, en pixels de la photo.</source>
+        <extracomment>The photo command's help for --ends: X1,Y1,X2,Y2 stand for two points' places.</extracomment>
+        <translation>Los dos extremos del cuerpo de la resistencia, en píxeles de la foto.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Un point du corps de la résistance, en pixels de la photo : ses bouts sont trouvés.</source>
+        <extracomment>The photo command's help for --at: X,Y stand for a point's place.</extracomment>
+        <translation>Un punto del cuerpo de la resistencia, en píxeles de la foto: se encuentran sus extremos.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Lit à nouveau, les anneaux de la première lecture gardés, le I-ième depuis le premier bout de cette couleur (black, brown, red…) ; une fois par anneau.</source>
+        <extracomment>The photo command's help for --band: I stands for a band's number, COULEUR for a colour's English name as the JSON writes it.</extracomment>
+        <translation>Vuelve a leer, conservados los anillos de la primera lectura, el I-ésimo desde el primer extremo de este color (black, brown, red…); una vez por anillo.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Écrit un document JSON plutôt que des lignes.</source>
+        <extracomment>The photo command's help for --json.</extracomment>
+        <translation>Escribe un documento JSON en lugar de líneas.</translation>
     </message>
     <message>
         <location filename="../window/photo/photo_file.cpp" line="+23" />
@@ -1454,13 +1522,13 @@ para elegir su color.</translation>
         <translation>«%1»: ningún valor de la serie entre estos límites.</translation>
     </message>
     <message>
-        <location filename="../window/label_command.cpp" line="+21" />
+        <location filename="../window/label_command.cpp" line="+20" />
         <source>Aucune valeur à imprimer.</source>
         <extracomment>The labels command's message where the values it is given hold none (blanks only).</extracomment>
         <translation>Ningún valor que imprimir.</translation>
     </message>
     <message>
-        <location filename="../window/label_options.cpp" line="+20" />
+        <location filename="../window/label_options.cpp" line="+23" />
         <source>Usage : %1 --labels VALEURS [--sheet %2|PLANCHE] [--offset X,Y] [--scale FACTEUR] [--first N] [--fold] --pdf FICHIER</source>
         <extracomment>The labels command's usage, printed where its arguments are wrong: %1 the program's name, %2 the sheets it knows by name ("L7157|5260"). VALEURS, PLANCHE, FACTEUR and FICHIER stand for what the user gives.</extracomment>
         <translation>Uso: %1 --labels VALORES [--sheet %2|HOJA] [--offset X,Y] [--scale FACTOR] [--first N] [--fold] --pdf ARCHIVO</translation>
@@ -1488,6 +1556,91 @@ para elegir su color.</translation>
         <source>« %1 » : première étiquette illisible, un numéro à partir de 1.</source>
         <extracomment>The labels command's message for a first label it cannot read: %1 what was given.</extracomment>
         <translation>«%1»: primera etiqueta ilegible, un número a partir de 1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>VALEURS</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the values it is given.</extracomment>
+        <translation>VALORES</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>PLANCHE</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a sheet given as its figures.</extracomment>
+        <translation>HOJA</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FACTEUR</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a scale.</extracomment>
+        <translation>FACTOR</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>N</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls a label's number on the sheet.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location filename="../window/photo/photo_command.cpp" line="-20" />
+        <source>X,Y</source>
+        <comment>command line</comment>
+        <extracomment>What the command line's help calls a point: its place, in pixels or millimetres.</extracomment>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>FICHIER</source>
+        <comment>command line</comment>
+        <extracomment>What the labels command's help calls the file it writes.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Écrit en PDF, sans fenêtre, une planche d'étiquettes de ces valeurs ou d'une série entre deux bornes.</source>
+        <extracomment>The labels command's help for --labels.</extracomment>
+        <translation>Escribe en PDF, sin ventana, una hoja de etiquetas de estos valores o de una serie entre dos límites.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>La planche : son nom, ou ses mesures en millimètres ; sinon celle du papier de la région.</source>
+        <extracomment>The labels command's help for --sheet: a sheet's name, or one's own in figures.</extracomment>
+        <translation>La hoja: su nombre o sus medidas en milímetros; si no, la del papel de la región.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Décale l'impression, en millimètres vers la droite et le bas.</source>
+        <extracomment>The labels command's help for --offset.</extracomment>
+        <translation>Desplaza la impresión, en milímetros hacia la derecha y hacia abajo.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Agrandit ou réduit l'impression, pour une imprimante qui imprime un peu plus grand ou plus petit.</source>
+        <extracomment>The labels command's help for --scale.</extracomment>
+        <translation>Amplía o reduce la impresión, para una impresora que imprime un poco más grande o más pequeño.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Commence à la N-ième étiquette d'une planche entamée.</source>
+        <extracomment>The labels command's help for --first: N stands for a label's number.</extracomment>
+        <translation>Empieza en la N-ésima etiqueta de una hoja empezada.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Chaque étiquette deux fois, à plier sur le bord d'un sachet.</source>
+        <extracomment>The labels command's help for --fold.</extracomment>
+        <translation>Cada etiqueta dos veces, para doblar sobre el borde de una bolsa.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Le fichier PDF à écrire.</source>
+        <extracomment>The labels command's help for --pdf.</extracomment>
+        <translation>El archivo PDF que escribir.</translation>
     </message>
     <message>
         <location filename="../window/label_pdf.cpp" line="+17" />
@@ -1830,6 +1983,78 @@ para elegir su color.</translation>
         <source>l'imprimante n'a pas démarré.</source>
         <extracomment>Why the labels could not be printed, where the printer gave no reason.</extracomment>
         <translation>la impresora no se ha puesto en marcha.</translation>
+    </message>
+    <message>
+        <location filename="../window/command_line.cpp" line="+25" />
+        <source>Tintavel à 1% : lire les anneaux de couleur des résistances, sur une photo aussi, et en imprimer des étiquettes pour les tiroirs et les sachets.</source>
+        <extracomment>The first line of the program's help (tintavel --help).</extracomment>
+        <translation>Tintavel à 1%: leer los anillos de color de las resistencias, también en una foto, e imprimir etiquetas para cajones y bolsas.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Usage : %1 [OPTION DE QT…]</source>
+        <extracomment>The help's line for the window: %1 the program's name. OPTION DE QT stands for Qt's own options.</extracomment>
+        <translation>Uso: %1 [OPCIÓN DE QT…]</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Options :</source>
+        <extracomment>Over the list of the program's options in its help.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Sans commande, la fenêtre s'ouvre ; les options de Qt (-platform, -style, -geometry, -display, -reverse…) lui sont passées.</source>
+        <extracomment>The help's last line: what Qt's own options do; the names stay as they are.</extracomment>
+        <translation>Sin orden, se abre la ventana; las opciones de Qt (-platform, -style, -geometry, -display, -reverse…) se le pasan.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Affiche cette aide.</source>
+        <extracomment>The help's words for --help.</extracomment>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Affiche la version du programme.</source>
+        <extracomment>The help's words for --version.</extracomment>
+        <translation>Muestra la versión del programa.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Licence %1 : logiciel libre, sans aucune garantie.</source>
+        <extracomment>The second line of tintavel --version: %1 the licence's name ("GPL-3.0-or-later").</extracomment>
+        <translation>Licencia %1: software libre, sin ninguna garantía.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 Les options : %2.</source>
+        <extracomment>The one line for a wrong command line: %1 what is wrong ("Option inconnue : « --colour »."), %2 the command that lists the options ("tintavel --help").</extracomment>
+        <translation>%1 Las opciones: %2.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Option inconnue : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an option neither the program nor Qt knows, as given.</extracomment>
+        <translation>Opción desconocida: «%1».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Valeur manquante après « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 its last option, which needs a value after it.</extracomment>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>« %1 » ne prend pas de valeur.</source>
+        <extracomment>What is wrong with a command line: %1 an option that takes no value, given one with "=" ("--json=1").</extracomment>
+        <translation>«%1» no admite ningún valor.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Argument inattendu : « %1 ».</source>
+        <extracomment>What is wrong with a command line: %1 an argument that is no option nor an option's value.</extracomment>
+        <translation>Argumento inesperado: «%1».</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,6 @@
 #include "translatable.h"
 #include "value_list.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -41,16 +40,10 @@ int refuse(const QString& why, int status)
 
 } // namespace
 
-std::optional<int> runLabelsCommand(int argc, char* argv[])
+int runLabelsCommand(char* argv[], const CommandLine& line)
 {
-    // The arguments as given, bytes decoded as file names are: Qt never sees them, so that a
-    // path or a value is never read as one of its options.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
-    if (!asksForLabels(arguments))
-        return std::nullopt;
-
+    // Qt never sees the arguments, so that a path or a value is never read as one of its
+    // options.
     // Text in a PDF needs fonts, which need an application of the GUI kind; no window, so
     // no display: the offscreen platform whatever the environment says.
     static char platform[] = "-platform";
@@ -61,7 +54,7 @@ std::optional<int> runLabelsCommand(int argc, char* argv[])
     QGuiApplication app(ownCount, own);
     installTranslations();
 
-    const auto parsed = labelOptions(arguments);
+    const auto parsed = labelOptions(line);
     if (const auto* why = std::get_if<QString>(&parsed))
         return refuse(*why, BadInput);
     const LabelOptions& options = std::get<LabelOptions>(parsed);

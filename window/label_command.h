@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <optional>
+#include "command_line.h"
 
 namespace tintavel {
 
@@ -10,8 +10,7 @@ namespace tintavel {
 //            [--first N] [--fold] --pdf FILE
 // (label_options.h). Exit status 0 once written; 2 with one line on standard error for a
 // value that is no value, a sheet that does not fit its page or wrong arguments, and nothing
-// written; 1 with one line where the file cannot be written. Nothing where the command line
-// asks for no labels: the window starts.
-std::optional<int> runLabelsCommand(int argc, char* argv[]);
+// written; 1 with one line where the file cannot be written.
+int runLabelsCommand(char* argv[], const CommandLine& line);
 
 } // namespace tintavel

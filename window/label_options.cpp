@@ -6,7 +6,10 @@
 #include "translatable.h"
 #include "value_parser.h"
 
+#include <QFile>
 #include <QLocale>
+
+#include <array>
 
 #include <cmath>
 
@@ -34,7 +37,47 @@ constexpr Marked UnreadableScale = TINTAVEL_TR("« %1 » : échelle illisible (e
 constexpr Marked UnreadableFirst =
     TINTAVEL_TR("« %1 » : première étiquette illisible, un numéro à partir de 1.");
 
-const QString Labels = QStringLiteral("--labels");
+//: What the labels command's help calls the values it is given.
+constexpr Marked ValuesValue = TINTAVEL_TR_IN("VALEURS", "command line");
+//: What the labels command's help calls a sheet given as its figures.
+constexpr Marked SheetValue = TINTAVEL_TR_IN("PLANCHE", "command line");
+//: What the labels command's help calls a scale.
+constexpr Marked FactorValue = TINTAVEL_TR_IN("FACTEUR", "command line");
+//: What the labels command's help calls a label's number on the sheet.
+constexpr Marked NumberValue = TINTAVEL_TR_IN("N", "command line");
+//: What the command line's help calls a point: its place, in pixels or millimetres.
+constexpr Marked OffsetValue = TINTAVEL_TR_IN("X,Y", "command line");
+//: What the labels command's help calls the file it writes.
+constexpr Marked FileValue = TINTAVEL_TR_IN("FICHIER", "command line");
+
+// The options, as data, for the program's command line and its help.
+constexpr std::array<CommandOption, 7> Options{{
+    {"labels", ValuesValue,
+     //: The labels command's help for --labels.
+     TINTAVEL_TR("Écrit en PDF, sans fenêtre, une planche d'étiquettes de ces valeurs ou "
+                 "d'une série entre deux bornes.")},
+    {"sheet", SheetValue,
+     //: The labels command's help for --sheet: a sheet's name, or one's own in figures.
+     TINTAVEL_TR("La planche : son nom, ou ses mesures en millimètres ; sinon celle du papier "
+                 "de la région.")},
+    {"offset", OffsetValue,
+     //: The labels command's help for --offset.
+     TINTAVEL_TR("Décale l'impression, en millimètres vers la droite et le bas.")},
+    {"scale", FactorValue,
+     //: The labels command's help for --scale.
+     TINTAVEL_TR("Agrandit ou réduit l'impression, pour une imprimante qui imprime un peu "
+                 "plus grand ou plus petit.")},
+    {"first", NumberValue,
+     //: The labels command's help for --first: N stands for a label's number.
+     TINTAVEL_TR("Commence à la N-ième étiquette d'une planche entamée.")},
+    {"fold",
+     {},
+     //: The labels command's help for --fold.
+     TINTAVEL_TR("Chaque étiquette deux fois, à plier sur le bord d'un sachet.")},
+    {"pdf", FileValue,
+     //: The labels command's help for --pdf.
+     TINTAVEL_TR("Le fichier PDF à écrire.")},
+}};
 
 QString said(const Text& text)
 {
@@ -71,75 +114,63 @@ const Sheet& regionalSheet()
     return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? Avery5260 : AveryL7157;
 }
 
-bool asksForLabels(const QStringList& arguments)
+std::span<const CommandOption> labelOptionsTable()
 {
-    return arguments.mid(1).contains(Labels);
+    return Options;
 }
 
-std::variant<LabelOptions, QString> labelOptions(const QStringList& arguments)
+QString labelsUsage()
 {
+    return usage();
+}
+
+std::variant<LabelOptions, QString> labelOptions(const CommandLine& line)
+{
+    if (!onlyOptionsOf(line, Options) || !line.isSet("labels") || !line.isSet("pdf"))
+        return usage();
+    // Values and paths as file names are decoded.
+    const auto value = [&line](std::string_view name) {
+        return QFile::decodeName(line.value(name));
+    };
     LabelOptions options;
     options.sheet = regionalSheet();
-    bool hasValues = false;
-    bool hasSheet = false;
-    bool hasOffset = false;
-    bool hasScale = false;
-    bool hasFirst = false;
-    bool hasPdf = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& option = arguments.at(i);
-        const bool takesValue =
-            option == Labels || option == QLatin1String("--sheet") ||
-            option == QLatin1String("--offset") || option == QLatin1String("--scale") ||
-            option == QLatin1String("--first") || option == QLatin1String("--pdf");
-        if (option == QLatin1String("--fold")) {
-            options.printing.fold = true;
-            continue;
-        }
-        if (!takesValue || i + 1 >= arguments.size())
-            return usage();
-        const QString value = arguments.at(++i);
-        if (option == Labels && !hasValues) {
-            options.values = value;
-            hasValues = true;
-        } else if (option == QLatin1String("--sheet") && !hasSheet) {
-            const auto sheet = sheetNamed(value.toStdString());
-            if (!sheet)
-                return said(
-                    Text(UnreadableSheet,
-                         {quoting(value), Text::verbatim("L7157"),
-                          Text::verbatim("64 x 24.3 mm, 3 x 11, 6.46,14 mm, 66.54,24.3 mm")}));
-            options.sheet = *sheet;
-            hasSheet = true;
-        } else if (option == QLatin1String("--offset") && !hasOffset) {
-            const QStringList parts = value.split(QLatin1Char(','));
-            const auto x = parts.size() == 2 ? numberIn(parts[0]) : std::nullopt;
-            const auto y = parts.size() == 2 ? numberIn(parts[1]) : std::nullopt;
-            if (!x || !y)
-                return said(Text(UnreadableOffset, {quoting(value), Text::verbatim("1.5,-0.5")}));
-            options.printing.offsetX = *x;
-            options.printing.offsetY = *y;
-            hasOffset = true;
-        } else if (option == QLatin1String("--scale") && !hasScale) {
-            const auto scale = numberIn(value);
-            if (!scale)
-                return said(Text(UnreadableScale, {quoting(value), Text::verbatim("0.98")}));
-            options.printing.scale = *scale;
-            hasScale = true;
-        } else if (option == QLatin1String("--first") && !hasFirst) {
-            bool ok = false;
-            options.printing.firstLabel = value.trimmed().toInt(&ok);
-            if (!ok)
-                return said(Text(UnreadableFirst, {quoting(value)}));
-            hasFirst = true;
-        } else if (option == QLatin1String("--pdf") && !hasPdf && !value.isEmpty()) {
-            options.pdf = value;
-            hasPdf = true;
-        } else {
-            return usage();
-        }
+    options.values = value("labels");
+    options.printing.fold = line.isSet("fold");
+    if (line.isSet("sheet")) {
+        const QString given = value("sheet");
+        const auto sheet = sheetNamed(given.toStdString());
+        if (!sheet)
+            return said(Text(UnreadableSheet,
+                             {quoting(given), Text::verbatim("L7157"),
+                              Text::verbatim("64 x 24.3 mm, 3 x 11, 6.46,14 mm, 66.54,24.3 mm")}));
+        options.sheet = *sheet;
     }
-    if (!hasValues || !hasPdf)
+    if (line.isSet("offset")) {
+        const QString given = value("offset");
+        const QStringList parts = given.split(QLatin1Char(','));
+        const auto x = parts.size() == 2 ? numberIn(parts[0]) : std::nullopt;
+        const auto y = parts.size() == 2 ? numberIn(parts[1]) : std::nullopt;
+        if (!x || !y)
+            return said(Text(UnreadableOffset, {quoting(given), Text::verbatim("1.5,-0.5")}));
+        options.printing.offsetX = *x;
+        options.printing.offsetY = *y;
+    }
+    if (line.isSet("scale")) {
+        const QString given = value("scale");
+        const auto scale = numberIn(given);
+        if (!scale)
+            return said(Text(UnreadableScale, {quoting(given), Text::verbatim("0.98")}));
+        options.printing.scale = *scale;
+    }
+    if (line.isSet("first")) {
+        const QString given = value("first");
+        bool ok = false;
+        options.printing.firstLabel = given.trimmed().toInt(&ok);
+        if (!ok)
+            return said(Text(UnreadableFirst, {quoting(given)}));
+    }
+    options.pdf = value("pdf");
+    if (options.pdf.isEmpty())
         return usage();
     return options;
 }

@@ -131,7 +131,11 @@ bad "a decompression bomb" "trop grande" --read-photo "$scratch/bomb.png" --ends
 bad "ends outside" "sortent de la photo" --read-photo "$photos/$file" --ends "1,1,5000,50"
 bad "ends too close" "trop proches" --read-photo "$photos/$file" --ends "100,100,103,100"
 bad "ends unreadable" "Usage" --read-photo "$photos/$file" --ends "1,2,3"
-bad "no ends" "Usage" --read-photo "$photos/$file"
+bad "the ends and a place on the body both" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --at "20,20"
+bad "a place unreadable" "Usage" --read-photo "$photos/$file" --at "20"
+bad "a place outside" "sort de la photo" --read-photo "$photos/$file" --at "5000,20"
+bad "an option of the labels" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --fold
+bad "an option of Qt's" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" -style fusion
 bad "an unknown option" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --colour
 bad "an unknown option before the ends" "Usage" --read-photo "$photos/$file" --colour --ends "1,1,50,50"
 bad "the ends given twice" "Usage" --read-photo "$photos/$file" --ends "1,1,50,50" --ends "1,1,60,60"

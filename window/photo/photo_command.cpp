@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photo_command.h"
 
+#include "command_line.h"
 #include "language.h"
 #include "photo_reading.h"
 #include "photo_text.h"
@@ -19,7 +20,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
@@ -28,15 +28,29 @@
 namespace tintavel {
 namespace {
 
-//: The command's usage, printed where its arguments are wrong: %1 the program's name.
+//: The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO
+//: stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a
+//: band's number and COULEUR for its colour.
 constexpr Marked Usage =
-    TINTAVEL_TR("Usage : %1 --read-photo PHOTO --ends X1,Y1,X2,Y2 [--band I=COULEUR]... [--json]");
+    TINTAVEL_TR("Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] "
+                "[--band I=COULEUR]... [--json]");
 //: The command's message where --band names a band the first reading does not have: %1 the
 //: band asked for ("6"), %2 how many bands the first reading has ("4").
 constexpr Marked NoSuchBand = TINTAVEL_TR("Pas d'anneau %1 : la première lecture n'en a que %2.");
 //: The command's message where the ends given lie outside the photo: %1 and %2 its width and
 //: height in pixels.
 constexpr Marked EndsOutside = TINTAVEL_TR("Les extrémités sortent de la photo (%1 × %2 pixels).");
+//: The command's message where the place given on the body (--at) lies outside the photo: %1
+//: and %2 its width and height in pixels.
+constexpr Marked PlaceOutside = TINTAVEL_TR("Le point sort de la photo (%1 × %2 pixels).");
+//: The command's message where no resistor's body is found through the place given (--at).
+constexpr Marked NoBodyThere =
+    TINTAVEL_TR("Aucun corps de résistance trouvé en ce point : marquez ses deux bouts (--ends).");
+//: The command's message where no resistor is found on the photo, neither ends nor a place on
+//: the body being given.
+constexpr Marked NoPartFound =
+    TINTAVEL_TR("Aucune résistance trouvée sur la photo : marquez les deux bouts de son corps "
+                "(--ends) ou un point sur lui (--at).");
 //: The command's message where the ends given are too close: %1 the least distance, in
 //: pixels.
 constexpr Marked EndsTooClose =
@@ -58,19 +72,20 @@ int refuse(const QString& why)
     return BadInput;
 }
 
-std::optional<std::pair<QPointF, QPointF>> endsOf(const QString& text)
+// Numbers apart by commas ("12.5,40"): as many as asked, each finite, or none.
+std::optional<std::vector<double>> numbersOf(const QByteArray& text, qsizetype count)
 {
-    const QStringList parts = text.split(QLatin1Char(','));
-    if (parts.size() != 4)
+    const QList<QByteArray> parts = text.split(',');
+    if (parts.size() != count)
         return std::nullopt;
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
+    std::vector<double> values;
+    for (const QByteArray& part : parts) {
         bool ok = false;
-        values[i] = parts[i].trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]))
+        values.push_back(part.trimmed().toDouble(&ok));
+        if (!ok || !std::isfinite(values.back()))
             return std::nullopt;
     }
-    return std::pair(QPointF(values[0], values[1]), QPointF(values[2], values[3]));
+    return values;
 }
 
 // A paint by the name the JSON gives it ("brown"), in any case.
@@ -87,46 +102,79 @@ std::optional<photo::BandColour> paintNamed(std::string_view name)
     return std::nullopt;
 }
 
-// What the command line asks: every argument is one of the options, each given once (but
-// --band, once a band).
+// What the command line asks: the photo, where its body is (both ends, a place on it, or
+// nothing: the part the photo shows is found), and bands fixed.
 struct Command {
     QByteArray photo;
-    std::pair<QPointF, QPointF> ends;
+    std::optional<std::pair<QPointF, QPointF>> ends;
+    std::optional<QPointF> at;
     bool json = false;
     std::vector<std::pair<std::size_t, photo::BandColour>> bands; // from 1, along the body
 };
 
-// The options, as data: a name, whether a value follows it, whether the command needs it, and
-// what it sets (false where the value is wrong).
+//: What the photo command's help calls the photo it reads.
+constexpr Marked PhotoValue = TINTAVEL_TR("PHOTO");
+//: What the photo command's help calls the body's two ends: two points' places in pixels.
+constexpr Marked EndsValue = TINTAVEL_TR_IN("X1,Y1,X2,Y2", "command line");
+//: What the command line's help calls a point: its place, in pixels or millimetres.
+constexpr Marked PointValue = TINTAVEL_TR_IN("X,Y", "command line");
+//: What the photo command's help calls a band fixed: I its number, COULEUR its colour.
+constexpr Marked BandValue = TINTAVEL_TR_IN("I=COULEUR", "command line");
+//: The photo command's help for --read-photo.
+constexpr Marked ReadPhotoHelp = TINTAVEL_TR(
+    "Lit la résistance d'une photo, sans fenêtre, et écrit ses lectures, la plus probable "
+    "d'abord ; sans --ends ni --at, la résistance que montre la photo est cherchée.");
+//: The photo command's help for --ends: X1,Y1,X2,Y2 stand for two points' places.
+constexpr Marked EndsHelp =
+    TINTAVEL_TR("Les deux bouts du corps de la résistance, en pixels de la photo.");
+//: The photo command's help for --at: X,Y stand for a point's place.
+constexpr Marked AtHelp =
+    TINTAVEL_TR("Un point du corps de la résistance, en pixels de la photo : ses bouts sont "
+                "trouvés.");
+//: The photo command's help for --band: I stands for a band's number, COULEUR for a colour's
+//: English name as the JSON writes it.
+constexpr Marked BandHelp = TINTAVEL_TR(
+    "Lit à nouveau, les anneaux de la première lecture gardés, le I-ième depuis le premier bout "
+    "de cette couleur (black, brown, red…) ; une fois par anneau.");
+//: The photo command's help for --json.
+constexpr Marked JsonHelp = TINTAVEL_TR("Écrit un document JSON plutôt que des lignes.");
+
+// The options, as data: the option, whether the command needs it, and what it sets from each
+// value given (false where one is wrong).
 struct Option {
-    const char* name;
-    bool takesValue;
+    CommandOption option;
     bool needed;
-    bool (*set)(Command& command, const char* value);
-    bool again = false; // may be given more than once
+    bool (*set)(Command& command, const QByteArray& value);
 };
-constexpr std::array<Option, 4> Options{{
-    {"--read-photo", true, true,
-     [](Command& command, const char* value) {
+const std::array<Option, 5> Options{{
+    {{"read-photo", PhotoValue, ReadPhotoHelp},
+     true,
+     [](Command& command, const QByteArray& value) {
          command.photo = value;
          return !command.photo.isEmpty();
      }},
-    {"--ends", true, true,
-     [](Command& command, const char* value) {
-         const auto ends = endsOf(QString::fromLocal8Bit(value));
-         if (ends)
-             command.ends = *ends;
-         return ends.has_value();
+    {{"ends", EndsValue, EndsHelp},
+     false,
+     [](Command& command, const QByteArray& value) {
+         const auto numbers = numbersOf(value, 4);
+         if (numbers)
+             command.ends = std::pair(QPointF((*numbers)[0], (*numbers)[1]),
+                                      QPointF((*numbers)[2], (*numbers)[3]));
+         return numbers.has_value();
      }},
-    {"--json", false, false,
-     [](Command& command, const char*) {
-         command.json = true;
-         return true;
+    {{"at", PointValue, AtHelp},
+     false,
+     [](Command& command, const QByteArray& value) {
+         const auto numbers = numbersOf(value, 2);
+         if (numbers)
+             command.at = QPointF((*numbers)[0], (*numbers)[1]);
+         return numbers.has_value();
      }},
     // --band I=COLOUR: the I-th band of the first reading (from 1, from the first end) fixed.
-    {"--band", true, false,
-     [](Command& command, const char* value) {
-         const std::string_view text(value);
+    {{"band", BandValue, BandHelp, true},
+     false,
+     [](Command& command, const QByteArray& value) {
+         const std::string_view text(value.constData(), std::size_t(value.size()));
          const auto equals = text.find('=');
          if (equals == std::string_view::npos || equals == 0)
              return false;
@@ -143,33 +191,48 @@ constexpr std::array<Option, 4> Options{{
              return false;
          command.bands.emplace_back(band, *paint);
          return true;
-     },
-     true},
+     }},
+    {{"json", {}, JsonHelp},
+     false,
+     [](Command& command, const QByteArray&) {
+         command.json = true;
+         return true;
+     }},
 }};
 
-// The command from its arguments, wherever each stands, or none where one is unknown, given
-// twice, lacks its value or holds a wrong one, or one needed is missing.
-std::optional<Command> commandOf(int argc, char* argv[])
+const std::array<CommandOption, Options.size()>& commandOptions()
 {
+    static const std::array<CommandOption, Options.size()> options = [] {
+        std::array<CommandOption, Options.size()> all;
+        for (std::size_t i = 0; i < Options.size(); ++i)
+            all[i] = Options[i].option;
+        return all;
+    }();
+    return options;
+}
+
+// The command from its arguments, wherever each stands, or none where one is not the
+// command's, is given twice (but --band, once a band), lacks its value or holds a wrong one,
+// or one needed is missing; the ends and a place on the body are one or the other.
+std::optional<Command> commandOf(const CommandLine& line)
+{
+    if (!onlyOptionsOf(line, commandOptions()))
+        return std::nullopt;
     Command command;
-    std::array<bool, Options.size()> given{};
-    for (int i = 1; i < argc; ++i) {
-        const auto option = std::find_if(Options.begin(), Options.end(), [&](const Option& o) {
-            return std::strcmp(argv[i], o.name) == 0;
-        });
-        if (option == Options.end())
-            return std::nullopt;
-        const auto index = static_cast<std::size_t>(option - Options.begin());
-        if ((given[index] && !option->again) || (option->takesValue && i + 1 >= argc))
-            return std::nullopt;
-        given[index] = true;
-        const char* value = option->takesValue ? argv[++i] : nullptr;
-        if (!option->set(command, value))
+    for (const Option& option : Options) {
+        if (!line.isSet(option.option.name)) {
+            if (option.needed)
+                return std::nullopt;
+            continue;
+        }
+        for (const QByteArray& value : line.values(option.option.name))
+            if (!option.set(command, value))
+                return std::nullopt;
+        if (option.option.value.french.empty() && !option.set(command, {}))
             return std::nullopt;
     }
-    for (std::size_t i = 0; i < Options.size(); ++i)
-        if (Options[i].needed && !given[i])
-            return std::nullopt;
+    if (command.ends && command.at)
+        return std::nullopt;
     return command;
 }
 
@@ -323,21 +386,24 @@ int report(const PhotoReading& reading, bool json)
 
 } // namespace
 
-std::optional<int> runPhotoCommand(int argc, char* argv[])
+std::span<const CommandOption> photoCommandOptions()
 {
-    bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        asked = asked || std::strcmp(argv[i], "--read-photo") == 0;
-    if (!asked)
-        return std::nullopt;
+    return commandOptions();
+}
 
+QString photoCommandUsage()
+{
+    return shown(Text(Usage, {Text::verbatim("tintavel")}));
+}
+
+int runPhotoCommand(int argc, char* argv[], const CommandLine& line)
+{
     QCoreApplication app(argc, argv);
     installTranslations();
-    // The arguments as bytes (QCoreApplication has taken out its own): a photo's name is
-    // opened as the bytes it is, UTF-8 or not.
-    const std::optional<Command> command = commandOf(argc, argv);
+    // The arguments as the bytes they are: a photo's name is opened as such, UTF-8 or not.
+    const std::optional<Command> command = commandOf(line);
     if (!command)
-        return refuse(shown(Text(Usage, {Text::verbatim("tintavel")})));
+        return refuse(photoCommandUsage());
     const PhotoSource source = PhotoSource::nativeFile(command->photo);
 
     ProbedPhoto probed;
@@ -347,15 +413,41 @@ std::optional<int> runPhotoCommand(int argc, char* argv[])
     }
     if (probed.kind != PhotoProblem::None)
         return refuse(probed.problem);
-    const auto [first, second] = command->ends;
     const QRectF photo(QPointF(), QSizeF(probed.shownSize));
     const auto inside = [&photo](QPointF p) {
         return p.x() >= 0 && p.y() >= 0 && p.x() <= photo.width() && p.y() <= photo.height();
     };
-    if (!inside(first) || !inside(second))
-        return refuse(
-            shown(Text(EndsOutside, {Text::number(std::to_string(probed.shownSize.width())),
-                                     Text::number(std::to_string(probed.shownSize.height()))})));
+    const auto outside = [&probed](Marked what) {
+        return refuse(shown(Text(what, {Text::number(std::to_string(probed.shownSize.width())),
+                                        Text::number(std::to_string(probed.shownSize.height()))})));
+    };
+    if (command->ends && (!inside(command->ends->first) || !inside(command->ends->second)))
+        return outside(EndsOutside);
+    if (command->at && !inside(*command->at))
+        return outside(PlaceOutside);
+
+    // Without ends, the body is sought on the photo as the window shows it.
+    std::pair<QPointF, QPointF> ends;
+    if (command->ends) {
+        ends = *command->ends;
+    } else {
+        DecodedPhoto whole;
+        {
+            const QuietStandardError quiet;
+            whole = decodeSource(source, {}, LongestShown);
+        }
+        if (!whole.image)
+            return refuse(shown(whole.why));
+        const std::optional<FoundEnds> found =
+            command->at ? bodyThrough(whole, *command->at) : partShown(whole);
+        if (!found) {
+            printLine(stderr, QStringLiteral("tintavel: ") +
+                                  translated(command->at ? NoBodyThere : NoPartFound));
+            return NoReading;
+        }
+        ends = {found->first, found->second};
+    }
+    const auto [first, second] = ends;
     if (QLineF(first, second).length() < photo::ClosestEnds)
         return refuse(shown(Text(
             EndsTooClose, {Text::number(std::to_string(static_cast<int>(photo::ClosestEnds)))})));

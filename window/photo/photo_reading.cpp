@@ -3,6 +3,11 @@
 
 #include "language.h"
 
+#if __has_include("photo_finder.h")
+#include "photo_finder.h"
+#define TINTAVEL_HAVE_FINDER 1
+#endif
+
 #include <QLineF>
 
 #include <algorithm>
@@ -42,6 +47,20 @@ QRect regionWithSlack(QPointF first, QPointF second, double slack)
 // A scale read again may differ from the one needed by this share.
 constexpr double ScaleTolerance = 0.1;
 
+photo::Pixels pixelsOf(const QImage& image)
+{
+    return {image.width(), image.height(), static_cast<std::size_t>(image.bytesPerLine()),
+            image.constBits()};
+}
+
+#ifdef TINTAVEL_HAVE_FINDER
+FoundEnds endsOf(const DecodedPhoto& whole, const photo::Axis& axis, double confidence)
+{
+    return {whole.inPhoto({axis.from.x, axis.from.y}), whole.inPhoto({axis.to.x, axis.to.y}),
+            confidence};
+}
+#endif
+
 } // namespace
 
 PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF second,
@@ -59,9 +78,7 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
         const QPointF in = decoded.inPart(p);
         return photo::Point{in.x(), in.y()};
     };
-    const photo::Pixels pixels{image.width(), image.height(),
-                               static_cast<std::size_t>(image.bytesPerLine()), image.constBits()};
-    reading.result = photo::read(pixels, inImage(first), inImage(second), constraint);
+    reading.result = photo::read(pixelsOf(image), inImage(first), inImage(second), constraint);
     // The body's length and ends in the photo's pixels.
     reading.result.bodyLength =
         static_cast<int>(std::lround(reading.result.bodyLength / decoded.scale));
@@ -102,6 +119,31 @@ DecodedPhoto decodeAround(const QString& path, QPointF first, QPointF second, do
 DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack)
 {
     return fromImageAt(image, regionWithSlack(first, second, slack), readingScale(first, second));
+}
+
+std::optional<FoundEnds> bodyThrough(const DecodedPhoto& whole, QPointF place)
+{
+    if (!whole.image)
+        return std::nullopt;
+#ifdef TINTAVEL_HAVE_FINDER
+    const QPointF at = whole.inPart(place);
+    if (const auto axis = photo::axisThrough(pixelsOf(*whole.image), {at.x(), at.y()}))
+        return endsOf(whole, *axis, 1);
+#else
+    (void)place;
+#endif
+    return std::nullopt;
+}
+
+std::optional<FoundEnds> partShown(const DecodedPhoto& whole)
+{
+    if (!whole.image)
+        return std::nullopt;
+#ifdef TINTAVEL_HAVE_FINDER
+    if (const auto part = photo::findPart(pixelsOf(*whole.image)))
+        return endsOf(whole, part->axis, part->confidence);
+#endif
+    return std::nullopt;
 }
 
 bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second)

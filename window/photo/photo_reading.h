@@ -46,6 +46,21 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
 // The same for an image in memory.
 DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double slack = 0);
 
+// The longest side of a photo as the window shows it, and as the body is sought on where no
+// ends are marked: a larger photo is read at full size around the ends only.
+inline constexpr int LongestShown = 4096;
+
+// A body's ends found where none are marked, in the photo's pixels.
+struct FoundEnds {
+    QPointF first;
+    QPointF second;
+    double confidence = 1; // how likely it is a resistor's body at all, 0 to 1
+};
+// The body through a place on it (in the photo's pixels), sought on the photo decoded whole.
+std::optional<FoundEnds> bodyThrough(const DecodedPhoto& whole, QPointF place);
+// The likeliest resistor's body the whole photo shows.
+std::optional<FoundEnds> partShown(const DecodedPhoto& whole);
+
 // Whether a part decoded holds what a reading between these ends needs, at the scale it needs.
 bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second);
 

@@ -65,9 +65,6 @@ constexpr Marked Opening = TINTAVEL_TR("Ouverture de la photo…");
 //: The same while the part of the photo between the ends takes long to read.
 constexpr Marked Reading = TINTAVEL_TR("Lecture de la photo…");
 
-// The photo shown is no larger than this, whatever its size: a large photo is read at full
-// size around the ends only.
-constexpr int LongestShown = 4096;
 constexpr double ZoomStep = 1.25;
 // Room decoded around the ends for them to move in, as a share of the body's length.
 constexpr double Slack = 0.25;
