@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QLabel>
@@ -692,6 +693,79 @@ private slots:
         QCOMPARE(form.photoEntry().window()->view()->photoSize(), QSize(400, 300));
         form.photoEntry().window()->close();
         delete data;
+    }
+
+    // The file chooser opens in the pictures' folder, then in the folder of the photo last
+    // chosen (the photo window's as the main window's), shows the photos of the formats read
+    // and nothing else, and writes nothing: no history, no last folder for the next run.
+    void fileChooser()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString pictures = home.filePath(QStringLiteral("Pictures"));
+        const QString elsewhere = home.filePath(QStringLiteral("bench photos"));
+        QVERIFY(QDir().mkpath(pictures) && QDir().mkpath(elsewhere));
+        const QString photo = elsewhere + QStringLiteral("/IMG_0001.JPG");
+        QVERIFY(QFile::copy(made, photo));
+        const QByteArray homeBefore = qgetenv("HOME");
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        // What the chooser showed, once it closed.
+        QString folder;
+        QStringList filters;
+        // Polls for the chooser, notes what it shows, and chooses that file (or none).
+        std::function<void(const QString&, int)> answer = [&](const QString& chosen, int tries) {
+            QTimer::singleShot(20, this, [&, chosen, tries] {
+                auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!chooser) {
+                    if (tries > 0)
+                        answer(chosen, tries - 1);
+                    return;
+                }
+                folder = chooser->directory().absolutePath();
+                filters = chooser->nameFilters();
+                if (chosen.isEmpty()) {
+                    chooser->reject();
+                } else {
+                    // Typed, as a user may: the file's whole path.
+                    chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+                    static_cast<QDialog*>(chooser)->accept();
+                }
+            });
+        };
+        {
+            TForm1 form(Shell{});
+            form.show();
+            answer(photo, 500);
+            form.photoEntry().chooseFile();
+            QCOMPARE(folder, QDir(pictures).absolutePath());
+            QVERIFY(!filters.isEmpty());
+            QVERIFY2(filters.front().startsWith(QStringLiteral("Photos (*.jpg")),
+                     qPrintable(filters.front()));
+            QVERIFY(filters.contains(QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)")));
+            for (const QString& filter : std::as_const(filters))
+                QVERIFY2(!filter.contains(QStringLiteral("(*)")), qPrintable(filter));
+            PhotoWindow* window = form.photoEntry().window();
+            QVERIFY(window);
+            QVERIFY(settled(*window));
+            QCOMPARE(window->view()->photoSize(), QSize(400, 300));
+            // The photo window's button opens where that photo was.
+            folder.clear();
+            answer({}, 500);
+            window->findChild<QPushButton*>(QStringLiteral("PhotoOpen"))->click();
+            QCOMPARE(folder, QDir(elsewhere).absolutePath());
+            window->close();
+        }
+        QStringList left =
+            QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, QStringList({QStringLiteral("Pictures"), QStringLiteral("bench photos")}));
+        qputenv("HOME", homeBefore);
+        if (configBefore.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configBefore);
     }
 
     // A 24-megapixel photo opens, reads and closes in a window within its bound.

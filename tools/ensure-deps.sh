@@ -3,10 +3,12 @@
 # Installs the Debian packages the build and the tests need, only when one is missing,
 # so that a second run costs nothing. Sourced by run.sh and test.sh.
 
-# qt6-image-formats-plugins: Qt's WebP and TIFF decoders, for the photos in those formats.
+# qt6-image-formats-plugins: Qt's WebP and TIFF decoders, for the photos in those formats;
+# qt6-translations-l10n: Qt's own texts (the file chooser, the text fields' menus) in the
+# window's language.
 tintavel_build_packages=(
     build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev libicu-dev
-    libfontconfig-dev qt6-l10n-tools qt6-image-formats-plugins
+    libfontconfig-dev qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(

@@ -2056,5 +2056,11 @@ to choose its colour.</translation>
         <extracomment>What is wrong with a command line: %1 an argument that is no option nor an option's value.</extracomment>
         <translation>Unexpected argument: “%1”.</translation>
     </message>
+    <message>
+        <location filename="../window/photo/photo_entry.cpp" line="+30" />
+        <source>Ouvrir une photo — Tintavel</source>
+        <extracomment>The title of the file chooser that opens a photo.</extracomment>
+        <translation>Open a photo — Tintavel</translation>
+    </message>
 </context>
 </TS>

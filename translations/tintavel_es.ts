@@ -2056,5 +2056,11 @@ para elegir su color.</translation>
         <extracomment>What is wrong with a command line: %1 an argument that is no option nor an option's value.</extracomment>
         <translation>Argumento inesperado: «%1».</translation>
     </message>
+    <message>
+        <location filename="../window/photo/photo_entry.cpp" line="+30" />
+        <source>Ouvrir une photo — Tintavel</source>
+        <extracomment>The title of the file chooser that opens a photo.</extracomment>
+        <translation>Abrir una foto — Tintavel</translation>
+    </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include <QMargins>
 #include <QPluginLoader>
 #include <QScreen>
+#include <QSettings>
 #include <QString>
 #include <QTimer>
 #include <QWindow>
@@ -226,6 +227,10 @@ void setUpApplication()
     // The text controls build their documents in the application's font before they take
     // their own: with the window font there, that costs no font engine of its own.
     QApplication::setFont(windowFont());
+    // The program keeps no settings, and Qt keeps none for it either: its file chooser would
+    // otherwise write its history and last folder (QtProject.conf) and open there next time.
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));
 }
 
 int runApplication(int argc, char* argv[], const std::function<void(QWidget& form)>& shown)

@@ -9,7 +9,8 @@ namespace tintavel {
 
 // What the application is to the desktop and its look, set once the application object
 // exists and before any window: its name (the X11 window class), its desktop entry, and
-// the window font as its own, so that every widget starts from that one font.
+// the window font as its own, so that every widget starts from that one font; and no
+// settings, Qt's own neither read nor written.
 void setUpApplication();
 
 // The program: application object, main window, event loop. `shown` runs once the window

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photo_entry.h"
 
+#include "language.h"
 #include "photo_file.h"
 #include "photo_formats.h"
 #include "photo_source.h"
 #include "photo_window.h"
+#include "translatable.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,6 +25,9 @@
 
 namespace tintavel {
 namespace {
+
+//: The title of the file chooser that opens a photo.
+constexpr Marked ChooserTitle = TINTAVEL_TR("Ouvrir une photo — Tintavel");
 
 // The first local file a drop or a paste names, by the bytes of its name (a file manager
 // sends a name that is not UTF-8 percent-encoded as it is).
@@ -85,12 +93,25 @@ PhotoWindow& PhotoEntry::ensureWindow()
     return *window_;
 }
 
+QString askForPhoto(QWidget* parent)
+{
+    static QString lastFolder;
+    QString folder = lastFolder;
+    if (folder.isEmpty()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+    }
+    const QString path = QFileDialog::getOpenFileName(
+        parent, translated(ChooserTitle), folder, photoFilesFilters().join(QStringLiteral(";;")));
+    if (!path.isEmpty())
+        lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
 void PhotoEntry::chooseFile()
 {
-    // The chooser says what it is for, as the photo window's title does.
-    const QString path =
-        QFileDialog::getOpenFileName(&form_, ensureWindow().windowTitle(), {}, photoFilesFilter());
-    if (!path.isEmpty())
+    if (const QString path = askForPhoto(&form_); !path.isEmpty())
         openFile(path);
 }
 

@@ -17,6 +17,12 @@ namespace tintavel {
 
 class PhotoWindow;
 
+// Asks for a photo's file with the desktop's chooser, in the window's language: in the
+// pictures' folder the first time (the home folder where there is none), then in the folder
+// of the photo last chosen, for as long as the program runs (nothing is kept); only the
+// photos of the formats read show, all or of one format.
+QString askForPhoto(QWidget* parent);
+
 // The ways a photo reaches the program from the main window: its button and Ctrl+O (a file
 // chooser), a file or an image dropped on the window, an image pasted (Ctrl+V where no text
 // field takes it). A paste or a drop is taken as the bytes of a photo format it offers, never

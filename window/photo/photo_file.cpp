@@ -599,13 +599,25 @@ DecodedPhoto decodePhoto(const QString& path, const QRect& region, int longestSi
     return photo;
 }
 
-QString photoFilesFilter()
+QStringList photoFilesFilters()
 {
-    QStringList patterns;
-    for (const PhotoFormat* format : decodableFormats())
-        for (const QString& suffix : format->suffixes)
+    const auto patternsOf = [](const PhotoFormat& format) {
+        QStringList patterns;
+        for (const QString& suffix : format.suffixes)
             patterns << QStringLiteral("*.") + suffix;
-    return shown(Text(PhotoFiles, {Text::verbatim(patterns.join(QLatin1Char(' ')).toStdString())}));
+        return patterns.join(QLatin1Char(' '));
+    };
+    QStringList all;
+    QStringList each;
+    for (const PhotoFormat* format : decodableFormats()) {
+        all << patternsOf(*format);
+        each << QStringLiteral("%1 (%2)").arg(
+            QString::fromLatin1(format->name.data(), qsizetype(format->name.size())),
+            patternsOf(*format));
+    }
+    return QStringList{shown(
+               Text(PhotoFiles, {Text::verbatim(all.join(QLatin1Char(' ')).toStdString())}))} +
+           each;
 }
 
 DecodedPhoto fromImage(const QImage& image, const QRect& region, int longestSide)

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -73,8 +74,9 @@ PhotoProblem problemToldBy(QByteArrayView category, const QString& words);
 // variant of it is refused).
 Text problemText(PhotoProblem kind, const PhotoSource& source, std::string_view format = {});
 
-// The file chooser's filter for the photos that can be read: "Photos (*.jpg *.png …)".
-QString photoFilesFilter();
+// The file chooser's filters for the photos that can be read: all of them ("Photos (*.jpg
+// *.png …)"), then each format's ("JPEG (*.jpg *.jpeg *.jpe *.jfif)").
+QStringList photoFilesFilters();
 
 // The same for an image already decoded: its part, scaled, in 8-bit RGB.
 DecodedPhoto fromImage(const QImage& image, const QRect& region, int longestSide = 0);

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "language.h"
+#include "photo_entry.h"
 #include "photo_file.h"
 #include "photo_reading.h"
 #include "photo_text.h"
@@ -11,7 +12,6 @@
 #include "translatable.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,9 +162,7 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
     connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
     connect(open, &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getOpenFileName(this, translated(Title), {}, photoFilesFilter());
-        if (!path.isEmpty())
+        if (const QString path = askForPhoto(this); !path.isEmpty())
             openFile(path);
     });
     connect(larger, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep, {}); });
