@@ -202,3 +202,37 @@ assert status in (0, 1), status
 assert os.environ.get("TINTAVEL_SANITIZED") or peak <= 80, peak
 PY
 echo "a 24-megapixel JPEG within 80 MB${TINTAVEL_SANITIZED:+ (not measured under the sanitizers)}"
+
+# 8. Without its ends: the body through a place on it, or the part the photo shows, sought on
+# the photo as the window shows it (a 24-megapixel one scaled to 4096 pixels), read at full
+# size; exit 1 with one line (and a JSON document saying so) where none is found.
+convert -size 6000x4000 xc:'#8a8f96' -stroke '#b8b8b8' -strokewidth 14 \
+    -draw 'line 1900,2000 2450,2000' -draw 'line 3550,2000 4100,2000' -stroke none \
+    -fill '#e1c89b' -draw 'roundrectangle 2400,1880 3600,2120 90,90' \
+    -fill '#e8d000' -draw 'rectangle 2620,1880 2700,2120' -fill '#7a2bb0' -draw 'rectangle 2820,1880 2900,2120' \
+    -fill '#c81e1e' -draw 'rectangle 3020,1880 3100,2120' -fill '#b8962e' -draw 'rectangle 3340,1880 3420,2120' \
+    -quality 92 "$scratch/drawn.jpg"
+for place in "--at 3000,2000" "--at 2480,1920" ""; do
+    # shellcheck disable=SC2086
+    run --read-photo "$scratch/drawn.jpg" $place --json
+    [ "$status" -eq 0 ] || fail "a drawn part, ${place:-no place}: exit $status: $err"
+    python3 - "$scratch/out" <<'PY' || fail "a drawn part, ${place:-no place}: $out"
+import json, sys
+document = json.load(open(sys.argv[1]))
+assert document["readings"][0]["ohms"] == 4700, document["readings"][0]
+# The body as long as drawn, in the photo's pixels, within 6 %.
+assert abs(document["body_length"] - 1200) <= 72, document["body_length"]
+PY
+done
+convert -size 800x600 xc:'#8a8f96' -quality 92 "$scratch/bare.jpg"
+for place in "--at 400,300" ""; do
+    # shellcheck disable=SC2086
+    run --read-photo "$scratch/bare.jpg" $place --json
+    [ "$status" -eq 1 ] && [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q 'Aucun' "$scratch/err" ||
+        fail "nothing to find, ${place:-no place}: exit $status: $err"
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["readings"]==[] and d["problem"]=="not-found"' \
+        "$scratch/out" || fail "nothing to find, JSON: $out"
+done
+run --read-photo "$scratch/drawn.jpg" --at 500,500
+[ "$status" -eq 1 ] && grep -q 'en ce point' "$scratch/err" || fail "a place off the part: exit $status: $err"
+echo "without ends: a place on the body, or nothing; none found: exit 1"

@@ -384,6 +384,21 @@ int report(const PhotoReading& reading, bool json)
     return Read;
 }
 
+// No body where one was sought: as no reading, the JSON document saying so.
+int notFound(const QString& why, bool json)
+{
+    if (json) {
+        const QJsonObject document{{QStringLiteral("problem"), QStringLiteral("not-found")},
+                                   {QStringLiteral("readings"), QJsonArray()},
+                                   {QStringLiteral("unsure"), QJsonArray()}};
+        std::fprintf(stdout, "%s",
+                     QJsonDocument(document).toJson(QJsonDocument::Indented).constData());
+        std::fflush(stdout);
+    }
+    printLine(stderr, QStringLiteral("tintavel: ") + why);
+    return NoReading;
+}
+
 } // namespace
 
 std::span<const CommandOption> photoCommandOptions()
@@ -440,11 +455,8 @@ int runPhotoCommand(int argc, char* argv[], const CommandLine& line)
             return refuse(shown(whole.why));
         const std::optional<FoundEnds> found =
             command->at ? bodyThrough(whole, *command->at) : partShown(whole);
-        if (!found) {
-            printLine(stderr, QStringLiteral("tintavel: ") +
-                                  translated(command->at ? NoBodyThere : NoPartFound));
-            return NoReading;
-        }
+        if (!found)
+            return notFound(translated(command->at ? NoBodyThere : NoPartFound), command->json);
         ends = {found->first, found->second};
     }
     const auto [first, second] = ends;

@@ -3,10 +3,7 @@
 
 #include "language.h"
 
-#if __has_include("photo_finder.h")
 #include "photo_finder.h"
-#define TINTAVEL_HAVE_FINDER 1
-#endif
 
 #include <QLineF>
 
@@ -53,13 +50,11 @@ photo::Pixels pixelsOf(const QImage& image)
             image.constBits()};
 }
 
-#ifdef TINTAVEL_HAVE_FINDER
 FoundEnds endsOf(const DecodedPhoto& whole, const photo::Axis& axis, double confidence)
 {
     return {whole.inPhoto({axis.from.x, axis.from.y}), whole.inPhoto({axis.to.x, axis.to.y}),
             confidence};
 }
-#endif
 
 } // namespace
 
@@ -125,13 +120,9 @@ std::optional<FoundEnds> bodyThrough(const DecodedPhoto& whole, QPointF place)
 {
     if (!whole.image)
         return std::nullopt;
-#ifdef TINTAVEL_HAVE_FINDER
     const QPointF at = whole.inPart(place);
     if (const auto axis = photo::axisThrough(pixelsOf(*whole.image), {at.x(), at.y()}))
         return endsOf(whole, *axis, 1);
-#else
-    (void)place;
-#endif
     return std::nullopt;
 }
 
@@ -139,10 +130,8 @@ std::optional<FoundEnds> partShown(const DecodedPhoto& whole)
 {
     if (!whole.image)
         return std::nullopt;
-#ifdef TINTAVEL_HAVE_FINDER
     if (const auto part = photo::findPart(pixelsOf(*whole.image)))
         return endsOf(whole, part->axis, part->confidence);
-#endif
     return std::nullopt;
 }
 
