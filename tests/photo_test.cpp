@@ -31,6 +31,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -161,6 +163,12 @@ bool opens(TForm1& form, const QString& path)
     PhotoWindow* window = form.photoEntry().window();
     QSignalSpy shown(window, &PhotoWindow::photoShown);
     return shown.wait(60000) && shown.at(0).at(0).toBool();
+}
+
+// Whether the photo window shows a body's two ends.
+bool showsEnds(PhotoWindow& window)
+{
+    return window.view()->ends()[0] && window.view()->ends()[1];
 }
 
 // Waits for the photo window's work (decoding, reading) to end.
@@ -393,7 +401,8 @@ private slots:
     }
 
     // By mouse: two clicks mark the ends, the readings come at once, best first; "Prendre
-    // cette lecture" puts it on the main window, every band painted, its tolerance gold.
+    // cette lecture" puts it on the main window, every band painted, its tolerance gold. The
+    // ends then show where the reader found them.
     void byMouse()
     {
         TForm1 form(Shell{});
@@ -401,10 +410,23 @@ private slots:
         QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
         QVERIFY(window && window->isVisible());
+        QVERIFY(settled(*window));
         PhotoView* view = window->view();
+        // Beside the body, where none is found: the click waits for its second.
+        QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, {110, 40}));
+        QVERIFY(settled(*window));
+        QCOMPARE(window->statusLine()->text(),
+                 QStringLiteral("Aucun corps de résistance trouvé là : cliquez sur le corps, ou "
+                                "marquez son autre bout."));
+        QVERIFY(window->readingsList()->count() == 0);
+        QVERIFY(view->waitingClick());
+        // The second click: the ends where the two fell, read at once.
+        QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, {290, 40}));
+        QVERIFY(!view->waitingClick());
+        QVERIFY(settled(*window));
+        // Two more, on the body's ends.
         QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeFirst));
         QVERIFY(settled(*window));
-        QVERIFY(window->readingsList()->count() == 0);
         QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, MadeSecond));
         QVERIFY(settled(*window));
         QVERIFY(window->readingsList()->count() > 0);
@@ -412,6 +434,8 @@ private slots:
             window->readingsList()->item(0)->text().startsWith(QStringLiteral("4.70\u00A0kOhms")),
             qPrintable(window->readingsList()->item(0)->text()));
         QVERIFY(window->readingsList()->item(0)->text().contains(QStringLiteral("4 anneaux")));
+        QVERIFY(QLineF(*view->ends()[0], MadeFirst).length() < 10);
+        QVERIFY(QLineF(*view->ends()[1], MadeSecond).length() < 10);
         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("PhotoTake")),
                           Qt::LeftButton);
         QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
@@ -423,6 +447,155 @@ private slots:
         QTRY_VERIFY(!form.photoEntry().window());
     }
 
+    // One click on the body, anywhere on its middle half, finds its ends and reads it.
+    void oneClick_data()
+    {
+        QTest::addColumn<QPointF>("click");
+        QTest::newRow("the middle") << QPointF(200, 150);
+        QTest::newRow("a quarter along, off the axis") << QPointF(155, 160);
+        QTest::newRow("three quarters along") << QPointF(245, 145);
+    }
+    void oneClick()
+    {
+        QFETCH(QPointF, click);
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        PhotoView* view = window->view();
+        QSignalSpy clicked(view, &PhotoView::clicked);
+        QTest::mouseClick(view, Qt::LeftButton, {}, onView(*view, click));
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(settled(*window));
+        QVERIFY(window->readingsList()->count() > 0);
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        // Both ends within 6 % of the body's length, either way round.
+        const double length = QLineF(MadeFirst, MadeSecond).length();
+        const auto near = [&](QPointF a, QPointF b) {
+            return QLineF(a, MadeFirst).length() <= 0.06 * length &&
+                   QLineF(b, MadeSecond).length() <= 0.06 * length;
+        };
+        QVERIFY(near(*view->ends()[0], *view->ends()[1]) ||
+                near(*view->ends()[1], *view->ends()[0]));
+        window->close();
+    }
+
+    // With no click, the part the photo shows is marked and read as it opens, for the user to
+    // take or move; screen readers hear it was found.
+    void partFoundAsItOpens()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(showsEnds(*window));
+        QVERIFY(settled(*window));
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        QVERIFY2(window->findChild<Announcer*>()->lastMessage().startsWith(
+                     QStringLiteral("Résistance trouvée sur la photo")),
+                 qPrintable(window->findChild<Announcer*>()->lastMessage()));
+        // Taken as it is.
+        QTest::keyClick(window->view(), Qt::Key_Return);
+        QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        window->close();
+        QTRY_VERIFY(!form.photoEntry().window());
+        // A bare photo: nothing is marked.
+        QImage bare(400, 300, QImage::Format_RGB888);
+        bare.fill(QColor(150, 140, 125));
+        QVERIFY(bare.save(at("bare.png")));
+        QVERIFY(opens(form, at("bare.png")));
+        window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        QVERIFY(!window->view()->ends()[0]);
+        QVERIFY(window->statusLine()->text().startsWith(QStringLiteral("Cliquez sur le corps")));
+        window->close();
+    }
+
+    // The marks stand beside the body, never over it: the body's pixels show as the photo's,
+    // at the zoom the photo fits at and zoomed in; the title names the file.
+    void marksBesideTheBody()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QCOMPARE(window->windowTitle(), QStringLiteral("made.jpg — Lire une photo — Tintavel"));
+        QVERIFY(settled(*window));
+        PhotoView* view = window->view();
+        QVERIFY(showsEnds(*window));
+        // The focus frame, at the view's edge, left out.
+        window->findChild<QPushButton*>(QStringLiteral("PhotoClose"))->setFocus();
+        for (int zoomedIn = 0; zoomedIn < 2; ++zoomedIn) {
+            if (zoomedIn)
+                view->setZoom(3);
+            PhotoView plain;
+            plain.setPhoto(*decodePhoto(made, {}, 0).image, view->photoSize());
+            plain.setZoom(view->zoom());
+            const QImage marked = view->grab().toImage();
+            const QImage bare = plain.grab().toImage();
+            // The body, its outline left aside.
+            const double half = 0.17 * QLineF(MadeFirst, MadeSecond).length() * 0.9;
+            const QRect body = QRectF(QPointF(MadeFirst.x(), MadeFirst.y() - half) * view->zoom(),
+                                      QPointF(MadeSecond.x(), MadeSecond.y() + half) * view->zoom())
+                                   .toAlignedRect()
+                                   .adjusted(2, 2, -2, -2);
+            int differ = 0;
+            for (int y = body.top(); y <= body.bottom(); ++y)
+                for (int x = body.left(); x <= body.right(); ++x)
+                    differ += marked.pixel(x, y) != bare.pixel(x, y);
+            QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels of the body drawn over at "
+                                                            "zoom %2")
+                                                 .arg(differ)
+                                                 .arg(view->zoom())));
+            // The marks are there, beside it.
+            QVERIFY(marked != bare);
+        }
+        window->close();
+    }
+
+    // The photo fits its room as it opens and as the window is resized, until the user zooms;
+    // "Photo entière" fits it again. Zoomed from the buttons and keys, the marked part comes to
+    // the middle of the view.
+    void fitsItsRoomAndZoomsAboutThePart()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        PhotoView* view = window->view();
+        auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("PhotoScroller"));
+        const auto fits = [&] {
+            const QSize room = scroller->viewport()->size();
+            return view->width() <= room.width() && view->height() <= room.height() &&
+                   (view->width() >= room.width() - 4 || view->height() >= room.height() - 4);
+        };
+        QTRY_VERIFY(fits());
+        const double small = view->zoom();
+        window->resize(window->width() + 300, window->height() + 200);
+        QTRY_VERIFY(view->zoom() > small);
+        QVERIFY(fits());
+        auto* larger = window->findChild<QPushButton*>(QStringLiteral("PhotoZoomIn"));
+        for (int i = 0; i < 6; ++i)
+            larger->click();
+        const double zoomed = view->zoom();
+        QVERIFY(zoomed > small);
+        // The marked part in the middle of the view.
+        const QPointF centre = (QPointF(scroller->viewport()->rect().center()) +
+                                QPointF(scroller->horizontalScrollBar()->value(),
+                                        scroller->verticalScrollBar()->value())) /
+                               view->zoom();
+        QVERIFY2(QLineF(centre, *view->middle()).length() < 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
+        window->resize(window->width() - 200, window->height() - 100);
+        QTest::qWait(50);
+        QCOMPARE(view->zoom(), zoomed);
+        window->findChild<QPushButton*>(QStringLiteral("PhotoFit"))->click();
+        QTRY_VERIFY(fits());
+        window->close();
+    }
+
     // One drag marks both ends; an end dragged again reads again.
     void byDrag()
     {
@@ -430,7 +603,11 @@ private slots:
         form.show();
         QVERIFY(opens(form, made));
         PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
         PhotoView* view = window->view();
+        // The part found as the photo opened set aside: a drag from one of its ends moves it.
+        view->setEnds({20, 280}, {60, 280});
+        QVERIFY(settled(*window));
         QSignalSpy read(view, &PhotoView::endsChanged);
         QTest::mousePress(view, Qt::LeftButton, {}, onView(*view, MadeFirst));
         QTest::mouseMove(view, onView(*view, (MadeFirst + MadeSecond) / 2));
@@ -464,12 +641,15 @@ private slots:
         PhotoView* view = window->view();
         QVERIFY(view->hasFocus() || QApplication::focusWidget() == nullptr);
         view->setFocus();
+        QVERIFY(settled(*window));
+        // The part found as the photo opened moved aside, then back onto the body: the first
+        // end chosen, then the second.
+        QVERIFY(showsEnds(*window));
         QSignalSpy read(view, &PhotoView::endsChanged);
-        QTest::keyClick(view, Qt::Key_Space);
-        QCOMPARE(read.size(), 1);
-        QVERIFY(view->ends()[0] && view->ends()[1]);
-        // Move them onto the body: the first end chosen, then the second.
+        QTest::keyClick(view, Qt::Key_Tab);
         QCOMPARE(view->selectedEnd(), std::optional<int>(0));
+        QTest::keyClick(view, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(read.size(), 1);
         const auto moveTo = [view](int end, QPointF target) {
             while (std::abs(view->ends()[std::size_t(end)]->x() - target.x()) >= 10)
                 QTest::keyClick(view,
@@ -496,8 +676,29 @@ private slots:
         moveTo(1, MadeSecond);
         QVERIFY(settled(*window));
         QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        // Where the keys put them, whatever the reader found.
+        QVERIFY(QLineF(*view->ends()[0], MadeFirst).length() < 1.5);
+        QVERIFY(QLineF(*view->ends()[1], MadeSecond).length() < 1.5);
         QTest::keyClick(view, Qt::Key_Return);
         QCOMPARE(resultOf(form), QStringLiteral("4.70 kOhms"));
+        window->close();
+        QTRY_VERIFY(!form.photoEntry().window());
+        // Where nothing is found: Space puts both ends in the middle of what shows.
+        QImage bare(400, 300, QImage::Format_RGB888);
+        bare.fill(QColor(150, 140, 125));
+        QVERIFY(bare.save(at("bare.png")));
+        QVERIFY(opens(form, at("bare.png")));
+        window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        view = window->view();
+        view->setFocus();
+        QVERIFY(!view->ends()[0]);
+        QSignalSpy put(view, &PhotoView::endsChanged);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(put.size(), 1);
+        QVERIFY(showsEnds(*window));
+        QCOMPARE(view->selectedEnd(), std::optional<int>(0));
+        QVERIFY(settled(*window));
         window->close();
     }
 

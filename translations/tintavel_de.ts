@@ -1342,21 +1342,21 @@ um seine Farbe zu wählen.</translation>
         <translation>Fotos (%1)</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_view.cpp" line="+27" />
+        <location filename="../window/photo/photo_view.cpp" line="+48" />
         <source>Photo</source>
-        <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
+        <extracomment>What screen readers call the photo in which the user shows a resistor's body.</extracomment>
         <translation>Foto</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Deux clics, ou un glisser, marquent les deux bouts du corps de la résistance ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
-        <extracomment>What screen readers and the tooltip say of the photo: how to mark the ends from the mouse and the keyboard.</extracomment>
-        <translation>Zwei Klicks oder ein Ziehen markieren die beiden Enden des Widerstandskörpers; jedes Ende lässt sich mit der Maus verschieben. Mit der Tastatur: Die Leertaste setzt beide Enden in die Mitte der Ansicht, Tab wählt ein Ende, die Pfeiltasten verschieben es (mit Umschalt um zehn Pixel).</translation>
+        <source>Un clic sur le corps de la résistance trouve ses deux bouts ; deux clics, ou un glisser, les marquent ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
+        <extracomment>What screen readers and the tooltip say of the photo: how to show the body from the mouse and the keyboard.</extracomment>
+        <translation>Ein Klick auf den Widerstandskörper findet seine beiden Enden; zwei Klicks oder ein Ziehen markieren sie; jedes Ende lässt sich mit der Maus verschieben. Mit der Tastatur: Die Leertaste setzt beide Enden in die Mitte der Ansicht, Tab wählt ein Ende, die Pfeiltasten verschieben es (mit Umschalt um zehn Pixel).</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Bouts : %1, %2 et %3, %4</source>
-        <extracomment>What screen readers are told of the marked ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
+        <extracomment>What screen readers are told of the body's ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
         <translation>Enden: %1, %2 und %3, %4</translation>
     </message>
     <message>
@@ -1364,6 +1364,12 @@ um seine Farbe zu wählen.</translation>
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Foto lesen — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 — Lire une photo — Tintavel</source>
+        <extracomment>The same once a photo's file is open: %1 the file's name.</extracomment>
+        <translation>%1 — Foto lesen — Tintavel</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1414,13 +1420,31 @@ um seine Farbe zu wählen.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
-        <extracomment>The photo window's line while no ends are marked.</extracomment>
-        <translation>Markieren Sie die beiden Enden des Widerstandskörpers: zwei Klicks oder ein Ziehen (mit der Tastatur: Leertaste, dann Tab und die Pfeiltasten).</translation>
+        <location line="+2" />
+        <source>Cliquez sur le corps de la résistance, ou marquez ses deux bouts : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
+        <extracomment>The photo window's line while no body is shown.</extracomment>
+        <translation>Klicken Sie auf den Widerstandskörper oder markieren Sie seine beiden Enden: zwei Klicks oder ein Ziehen (mit der Tastatur: Leertaste, dann Tab und die Pfeiltasten).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+5" />
+        <source>Aucun corps de résistance trouvé là : cliquez sur le corps, ou marquez son autre bout.</source>
+        <extracomment>The photo window's line, and what screen readers are told, where no body is found through the place clicked.</extracomment>
+        <translation>Dort wurde kein Widerstandskörper gefunden: Klicken Sie auf den Körper oder markieren Sie sein anderes Ende.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Résistance trouvée sur la photo ; ses bouts se déplacent, un clic en montre une autre. Meilleure lecture : %1</source>
+        <extracomment>What screen readers are told once a photo opens and a resistor is found on it, read at once: %1 its best reading.</extracomment>
+        <translation>Widerstand auf dem Foto gefunden; seine Enden lassen sich verschieben, ein Klick zeigt einen anderen. Beste Lesart: %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Recherche du corps de la résistance…</source>
+        <extracomment>The same while the body through the place clicked is sought and read.</extracomment>
+        <translation>Widerstandskörper wird gesucht…</translation>
+    </message>
+    <message>
+        <location line="-10" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Die Eingabetaste oder ein Doppelklick übernimmt eine Lesart; auf dem Foto übernimmt die Eingabetaste die erste.</translation>

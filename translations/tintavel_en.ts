@@ -1342,21 +1342,21 @@ to choose its colour.</translation>
         <translation>Photos (%1)</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_view.cpp" line="+27" />
+        <location filename="../window/photo/photo_view.cpp" line="+48" />
         <source>Photo</source>
-        <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
+        <extracomment>What screen readers call the photo in which the user shows a resistor's body.</extracomment>
         <translation>Photo</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Deux clics, ou un glisser, marquent les deux bouts du corps de la résistance ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
-        <extracomment>What screen readers and the tooltip say of the photo: how to mark the ends from the mouse and the keyboard.</extracomment>
-        <translation>Two clicks, or a drag, mark the two ends of the resistor's body; either end moves with the mouse. From the keyboard: Space puts both ends in the middle of the view, Tab selects an end, the arrow keys move it (with Shift, by ten pixels).</translation>
+        <source>Un clic sur le corps de la résistance trouve ses deux bouts ; deux clics, ou un glisser, les marquent ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
+        <extracomment>What screen readers and the tooltip say of the photo: how to show the body from the mouse and the keyboard.</extracomment>
+        <translation>One click on the resistor's body finds its two ends; two clicks, or a drag, mark them; either end moves with the mouse. From the keyboard: Space puts both ends in the middle of the view, Tab selects an end, the arrow keys move it (with Shift, by ten pixels).</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Bouts : %1, %2 et %3, %4</source>
-        <extracomment>What screen readers are told of the marked ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
+        <extracomment>What screen readers are told of the body's ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
         <translation>Ends: %1, %2 and %3, %4</translation>
     </message>
     <message>
@@ -1364,6 +1364,12 @@ to choose its colour.</translation>
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Read a photo — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 — Lire une photo — Tintavel</source>
+        <extracomment>The same once a photo's file is open: %1 the file's name.</extracomment>
+        <translation>%1 — Read a photo — Tintavel</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1414,13 +1420,31 @@ to choose its colour.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
-        <extracomment>The photo window's line while no ends are marked.</extracomment>
-        <translation>Mark the two ends of the resistor's body: two clicks, or a drag (from the keyboard: Space, then Tab and the arrow keys).</translation>
+        <location line="+2" />
+        <source>Cliquez sur le corps de la résistance, ou marquez ses deux bouts : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
+        <extracomment>The photo window's line while no body is shown.</extracomment>
+        <translation>Click the resistor's body, or mark its two ends: two clicks, or a drag (from the keyboard: Space, then Tab and the arrow keys).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+5" />
+        <source>Aucun corps de résistance trouvé là : cliquez sur le corps, ou marquez son autre bout.</source>
+        <extracomment>The photo window's line, and what screen readers are told, where no body is found through the place clicked.</extracomment>
+        <translation>No resistor body found there: click the body, or mark its other end.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Résistance trouvée sur la photo ; ses bouts se déplacent, un clic en montre une autre. Meilleure lecture : %1</source>
+        <extracomment>What screen readers are told once a photo opens and a resistor is found on it, read at once: %1 its best reading.</extracomment>
+        <translation>Resistor found on the photo; its ends can be moved, a click shows another one. Best reading: %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Recherche du corps de la résistance…</source>
+        <extracomment>The same while the body through the place clicked is sought and read.</extracomment>
+        <translation>Looking for the resistor's body…</translation>
+    </message>
+    <message>
+        <location line="-10" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Enter or a double-click uses a reading; on the photo, Enter uses the first.</translation>

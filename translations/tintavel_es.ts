@@ -1342,21 +1342,21 @@ para elegir su color.</translation>
         <translation>Fotos (%1)</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_view.cpp" line="+27" />
+        <location filename="../window/photo/photo_view.cpp" line="+48" />
         <source>Photo</source>
-        <extracomment>What screen readers call the photo in which the user marks a resistor's ends.</extracomment>
+        <extracomment>What screen readers call the photo in which the user shows a resistor's body.</extracomment>
         <translation>Foto</translation>
     </message>
     <message>
         <location line="+3" />
-        <source>Deux clics, ou un glisser, marquent les deux bouts du corps de la résistance ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
-        <extracomment>What screen readers and the tooltip say of the photo: how to mark the ends from the mouse and the keyboard.</extracomment>
-        <translation>Dos clics, o un arrastre, marcan los dos extremos del cuerpo de la resistencia; cada extremo se mueve con el ratón. Con el teclado: Espacio pone los dos extremos en el centro de la vista, Tab elige un extremo y las flechas lo mueven (con Mayús, de diez en diez píxeles).</translation>
+        <source>Un clic sur le corps de la résistance trouve ses deux bouts ; deux clics, ou un glisser, les marquent ; chaque bout se déplace à la souris. Au clavier : Espace pose les deux bouts au milieu de la vue, Tab choisit un bout, les flèches le déplacent (Maj : de dix pixels).</source>
+        <extracomment>What screen readers and the tooltip say of the photo: how to show the body from the mouse and the keyboard.</extracomment>
+        <translation>Un clic en el cuerpo de la resistencia encuentra sus dos extremos; dos clics, o un arrastre, los marcan; cada extremo se mueve con el ratón. Con el teclado: Espacio pone los dos extremos en el centro de la vista, Tab elige un extremo y las flechas lo mueven (con Mayús, de diez en diez píxeles).</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Bouts : %1, %2 et %3, %4</source>
-        <extracomment>What screen readers are told of the marked ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
+        <extracomment>What screen readers are told of the body's ends: %1 and %2 the first end's place in the photo's pixels, %3 and %4 the second's.</extracomment>
         <translation>Extremos: %1, %2 y %3, %4</translation>
     </message>
     <message>
@@ -1364,6 +1364,12 @@ para elegir su color.</translation>
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Leer una foto — Tintavel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 — Lire une photo — Tintavel</source>
+        <extracomment>The same once a photo's file is open: %1 the file's name.</extracomment>
+        <translation>%1 — Leer una foto — Tintavel</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1414,13 +1420,31 @@ para elegir su color.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
-        <extracomment>The photo window's line while no ends are marked.</extracomment>
-        <translation>Marque los dos extremos del cuerpo de la resistencia: dos clics o un arrastre (con el teclado: Espacio, luego Tab y las flechas).</translation>
+        <location line="+2" />
+        <source>Cliquez sur le corps de la résistance, ou marquez ses deux bouts : deux clics, ou un glisser (au clavier : Espace, puis Tab et les flèches).</source>
+        <extracomment>The photo window's line while no body is shown.</extracomment>
+        <translation>Haga clic en el cuerpo de la resistencia, o marque sus dos extremos: dos clics o un arrastre (con el teclado: Espacio, luego Tab y las flechas).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+5" />
+        <source>Aucun corps de résistance trouvé là : cliquez sur le corps, ou marquez son autre bout.</source>
+        <extracomment>The photo window's line, and what screen readers are told, where no body is found through the place clicked.</extracomment>
+        <translation>No se encontró ningún cuerpo de resistencia ahí: haga clic en el cuerpo, o marque su otro extremo.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Résistance trouvée sur la photo ; ses bouts se déplacent, un clic en montre une autre. Meilleure lecture : %1</source>
+        <extracomment>What screen readers are told once a photo opens and a resistor is found on it, read at once: %1 its best reading.</extracomment>
+        <translation>Resistencia encontrada en la foto; sus extremos se pueden mover, un clic muestra otra. Mejor lectura: %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Recherche du corps de la résistance…</source>
+        <extracomment>The same while the body through the place clicked is sought and read.</extracomment>
+        <translation>Buscando el cuerpo de la resistencia…</translation>
+    </message>
+    <message>
+        <location line="-10" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Intro o un doble clic usa una lectura; en la foto, Intro usa la primera.</translation>

@@ -53,7 +53,7 @@ photo::Pixels pixelsOf(const QImage& image)
 FoundEnds endsOf(const DecodedPhoto& whole, const photo::Axis& axis, double confidence)
 {
     return {whole.inPhoto({axis.from.x, axis.from.y}), whole.inPhoto({axis.to.x, axis.to.y}),
-            confidence};
+            axis.halfWidth / whole.scale, confidence};
 }
 
 } // namespace
@@ -78,9 +78,11 @@ PhotoReading readDecoded(const DecodedPhoto& decoded, QPointF first, QPointF sec
     reading.result.bodyLength =
         static_cast<int>(std::lround(reading.result.bodyLength / decoded.scale));
     const photo::Axis& axis = reading.result.record.axis;
-    if (reading.result.failure != photo::Failure::NoBody && axis.length() > 0)
+    if (reading.result.failure != photo::Failure::NoBody && axis.length() > 0) {
         reading.ends = std::pair(decoded.inPhoto({axis.from.x, axis.from.y}),
                                  decoded.inPhoto({axis.to.x, axis.to.y}));
+        reading.halfWidth = axis.halfWidth / decoded.scale;
+    }
     return reading;
 }
 

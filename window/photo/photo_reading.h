@@ -20,9 +20,11 @@ struct PhotoReading {
     photo::Result result;
     // The body's ends as the reader found them, in the photo's pixels, where it found a body.
     std::optional<std::pair<QPointF, QPointF>> ends;
+    double halfWidth = 0; // the body's as found, in the photo's pixels
     PhotoProblem kind = PhotoProblem::None; // the photo could not be decoded
     Text why;
     QString problem; // `why` in the user's language (readPhotoFile only)
+    bool notFound = false; // sought through a place, no body found there
 };
 
 // The longest a body need be for its bands to be read, in pixels: a larger one is read
@@ -50,10 +52,11 @@ DecodedPhoto around(const QImage& image, QPointF first, QPointF second, double s
 // ends are marked: a larger photo is read at full size around the ends only.
 inline constexpr int LongestShown = 4096;
 
-// A body's ends found where none are marked, in the photo's pixels.
+// A body's ends found where none are marked, and half its width, in the photo's pixels.
 struct FoundEnds {
     QPointF first;
     QPointF second;
+    double halfWidth = 0;
     double confidence = 1; // how likely it is a resistor's body at all, 0 to 1
 };
 // The body through a place on it (in the photo's pixels), sought on the photo decoded whole.

@@ -33,6 +33,8 @@ namespace {
 
 //: The title of the window where a photo is read.
 constexpr Marked Title = TINTAVEL_TR("Lire une photo — Tintavel");
+//: The same once a photo's file is open: %1 the file's name.
+constexpr Marked TitleOfFile = TINTAVEL_TR("%1 — Lire une photo — Tintavel");
 //: A button of the photo window: opens another photo.
 constexpr Marked OpenAnother = TINTAVEL_TR("Ouvrir une photo…");
 //: A button of the photo window: shows the photo larger.
@@ -50,10 +52,19 @@ constexpr Marked ReadingsName = TINTAVEL_TR("Lectures de la photo");
 constexpr Marked TakeIt = TINTAVEL_TR("Prendre cette lecture");
 //: A button of the photo window: closes it.
 constexpr Marked Close = TINTAVEL_TR("Fermer");
-//: The photo window's line while no ends are marked.
-constexpr Marked MarkTheEnds =
-    TINTAVEL_TR("Marquez les deux bouts du corps de la résistance : deux clics, ou un glisser "
-                "(au clavier : Espace, puis Tab et les flèches).");
+//: The photo window's line while no body is shown.
+constexpr Marked MarkTheEnds = TINTAVEL_TR(
+    "Cliquez sur le corps de la résistance, ou marquez ses deux bouts : deux clics, ou un "
+    "glisser (au clavier : Espace, puis Tab et les flèches).");
+//: The photo window's line, and what screen readers are told, where no body is found through
+//: the place clicked.
+constexpr Marked NoBodyThere = TINTAVEL_TR(
+    "Aucun corps de résistance trouvé là : cliquez sur le corps, ou marquez son autre bout.");
+//: What screen readers are told once a photo opens and a resistor is found on it, read at
+//: once: %1 its best reading.
+constexpr Marked PartFound = TINTAVEL_TR(
+    "Résistance trouvée sur la photo ; ses bouts se déplacent, un clic en montre une autre. "
+    "Meilleure lecture : %1");
 //: The photo window's line once readings are listed: how to take one.
 constexpr Marked HowToTake = TINTAVEL_TR(
     "Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.");
@@ -64,6 +75,8 @@ constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
 constexpr Marked Opening = TINTAVEL_TR("Ouverture de la photo…");
 //: The same while the part of the photo between the ends takes long to read.
 constexpr Marked Reading = TINTAVEL_TR("Lecture de la photo…");
+//: The same while the body through the place clicked is sought and read.
+constexpr Marked Seeking = TINTAVEL_TR("Recherche du corps de la résistance…");
 
 constexpr double ZoomStep = 1.25;
 // Room decoded around the ends for them to move in, as a share of the body's length.
@@ -161,12 +174,13 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         say(translated(waitingFor_));
     });
     connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
+    connect(view_, &PhotoView::clicked, this, &PhotoWindow::readThrough);
     connect(open, &QPushButton::clicked, this, [this] {
         if (const QString path = askForPhoto(this); !path.isEmpty())
             openFile(path);
     });
-    connect(larger, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep, {}); });
-    connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / ZoomStep, {}); });
+    connect(larger, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep, std::nullopt); });
+    connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / ZoomStep, std::nullopt); });
     connect(whole, &QPushButton::clicked, this, &PhotoWindow::fit);
     connect(takeButton_, &QPushButton::clicked, this, [this] { take(list_->currentRow()); });
     connect(list_, &QListWidget::itemActivated, this,
@@ -175,7 +189,8 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     for (const auto& [keys, factor] : {std::pair{QKeySequence::ZoomIn, ZoomStep},
                                        std::pair{QKeySequence::ZoomOut, 1 / ZoomStep}}) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, f = factor] { zoomBy(f, {}); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, f = factor] { zoomBy(f, std::nullopt); });
     }
     auto* fitKeys = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
     connect(fitKeys, &QShortcut::activated, this, &PhotoWindow::fit);
@@ -203,7 +218,7 @@ void PhotoWindow::openFile(const QString& path)
 void PhotoWindow::openSource(const PhotoSource& source)
 {
     opening_ = source;
-    worker_->open(source, LongestShown);
+    worker_->open(source);
     waitFor(Opening);
 }
 
@@ -231,7 +246,7 @@ void PhotoWindow::waited()
     view_->unsetCursor();
 }
 
-void PhotoWindow::opened(const DecodedPhoto& whole)
+void PhotoWindow::opened(const DecodedPhoto& whole, const std::optional<FoundEnds>& part)
 {
     waited();
     const PhotoSource asked = std::exchange(opening_, PhotoSource());
@@ -241,13 +256,27 @@ void PhotoWindow::opened(const DecodedPhoto& whole)
         return;
     }
     source_ = asked;
+    setWindowTitle(
+        source_.isFile()
+            ? shown(Text(TitleOfFile, {Text::verbatim(source_.shownName().toStdString())}))
+            : translated(Title));
     showPhoto(*whole.image, whole.shownSize);
+    // The part the photo shows, marked and read, for the user to take or move.
+    if (part) {
+        view_->placeEnds(part->first, part->second);
+        view_->showBody(part->first, part->second, part->halfWidth);
+        read(part->first, part->second);
+        proposed_ = true;
+        placing_ = true;
+    }
     emit photoShown(true);
 }
 
 void PhotoWindow::showPhoto(const QImage& shown, QSize photoSize)
 {
     result_ = {};
+    proposed_ = false;
+    placing_ = false;
     list_->clear();
     unsure_->clear();
     takeButton_->setEnabled(false);
@@ -260,27 +289,37 @@ void PhotoWindow::showPhoto(const QImage& shown, QSize photoSize)
 void PhotoWindow::fit()
 {
     view_->setZoom(view_->zoomToFit(scroller_->viewport()->size() - QSize(2, 2)));
+    fitted_ = true;
 }
 
-void PhotoWindow::zoomBy(double factor, QPointF about)
+QPointF PhotoWindow::onPhoto(QPointF inViewport) const
 {
-    // The point under the cursor (or the middle of the view) stays where it is.
-    const QPointF inViewport =
-        about.isNull() ? QPointF(scroller_->viewport()->rect().center()) : about;
-    const QPointF onPhoto = (inViewport +
-                             QPointF(scroller_->horizontalScrollBar()->value(),
-                                     scroller_->verticalScrollBar()->value()) -
-                             QPointF(view_->pos().x() < 0 ? 0 : view_->pos().x(),
-                                     view_->pos().y() < 0 ? 0 : view_->pos().y())) /
-                            view_->zoom();
+    return (inViewport +
+            QPointF(scroller_->horizontalScrollBar()->value(),
+                    scroller_->verticalScrollBar()->value()) -
+            QPointF(std::max(0, view_->pos().x()), std::max(0, view_->pos().y()))) /
+           view_->zoom();
+}
+
+void PhotoWindow::zoomBy(double factor, std::optional<QPointF> about)
+{
+    fitted_ = false;
+    // The point under the cursor stays where it is; from the buttons and keys, the marked part
+    // comes to the middle of the view (the middle of the photo where none is marked).
+    const QPointF centre(scroller_->viewport()->rect().center());
+    const QPointF inViewport = about ? *about : centre;
+    const QPointF kept = about ? onPhoto(*about) : view_->middle().value_or(onPhoto(centre));
     view_->setZoom(view_->zoom() * factor);
-    const QPointF after = onPhoto * view_->zoom() - inViewport;
-    scroller_->horizontalScrollBar()->setValue(static_cast<int>(after.x()));
-    scroller_->verticalScrollBar()->setValue(static_cast<int>(after.y()));
+    const QPointF after = kept * view_->zoom() - inViewport;
+    scroller_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(after.x())));
+    scroller_->verticalScrollBar()->setValue(static_cast<int>(std::lround(after.y())));
 }
 
 bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The photo fits its room as the window is resized, until the user zooms.
+    if (watched == scroller_->viewport() && event->type() == QEvent::Resize && fitted_)
+        fit();
     // Ctrl and the wheel zoom about the cursor; the wheel alone scrolls.
     if (watched == scroller_->viewport() && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
@@ -297,8 +336,29 @@ void PhotoWindow::read(QPointF first, QPointF second)
     // The photo shown is read; none while another is on its way.
     if (source_.isNull() || !opening_.isNull())
         return;
+    proposed_ = false;
+    placing_ = false;
     worker_->read(source_, first, second, Slack);
     waitFor(Reading);
+}
+
+void PhotoWindow::readThrough(QPointF place)
+{
+    if (source_.isNull() || !opening_.isNull())
+        return;
+    proposed_ = false;
+    placing_ = true;
+    clearResult();
+    worker_->readThrough(source_, place, Slack);
+    waitFor(Seeking);
+}
+
+void PhotoWindow::clearResult()
+{
+    result_ = {};
+    list_->clear();
+    unsure_->clear();
+    takeButton_->setEnabled(false);
 }
 
 void PhotoWindow::readingDone(const PhotoReading& reading)
@@ -306,10 +366,23 @@ void PhotoWindow::readingDone(const PhotoReading& reading)
     waited();
     if (reading.kind != PhotoProblem::None) {
         say(shown(reading.why));
+    } else if (reading.notFound) {
+        clearResult();
+        say(translated(NoBodyThere));
     } else {
         result_ = reading.result;
+        // The body as found, beside which the bands are marked; ends the program found are
+        // where the reader placed them, those the user put down stay there.
+        if (reading.ends) {
+            const auto [first, second] = *reading.ends;
+            if (placing_)
+                view_->placeEnds(first, second);
+            view_->showBody(first, second, reading.halfWidth);
+        }
         showResult();
     }
+    proposed_ = false;
+    placing_ = false;
     emit readingShown();
 }
 
@@ -334,7 +407,8 @@ void PhotoWindow::showResult()
     list_->setCurrentRow(0);
     takeButton_->setEnabled(true);
     status_->setText(translated(HowToTake));
-    QStringList said{shown(Text(BestReading, {photo::readingText(result_.readings.front())}))};
+    QStringList said{shown(
+        Text(proposed_ ? PartFound : BestReading, {photo::readingText(result_.readings.front())}))};
     said << doubts;
     announcer_->announce(spoken(said.join(QStringLiteral(". "))));
 }

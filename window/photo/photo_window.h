@@ -26,12 +26,14 @@ class Announcer;
 class PhotoView;
 class PhotoWorker;
 
-// A photo of a resistor in a window of its own: zoomed and moved about, its body's ends
-// marked, the readings that fit it listed best first as soon as the ends are put down, with
-// the bands the reader was unsure of. Taking a reading (a click, Enter, or Enter on the
-// photo for the best) hands them all to the main window, the one taken first. Photos are
-// decoded and read on a thread of their own; past a tenth of a second the window says it is
-// busy (the cursor, its status line, screen readers).
+// A photo of a resistor in a window of its own: it fits its room until the user zooms (about
+// the marked part), its title names the file. The part the photo shows is found and read as
+// it opens; one click on a body finds its ends, two clicks or a drag mark them; the readings
+// that fit it are listed best first as soon as the ends are put down, with the bands the
+// reader was unsure of. Taking a reading (a click, Enter, or Enter on the photo for the best)
+// hands them all to the main window, the one taken first. Photos are decoded, sought and read
+// on a thread of their own; past a tenth of a second the window says it is busy (the cursor,
+// its status line, screen readers).
 class PhotoWindow : public QWidget {
     Q_OBJECT
 public:
@@ -67,14 +69,18 @@ protected:
 
 private:
     void showPhoto(const QImage& shown, QSize photoSize);
-    void opened(const DecodedPhoto& whole);
+    void opened(const DecodedPhoto& whole, const std::optional<FoundEnds>& part);
     void read(QPointF first, QPointF second);
+    void readThrough(QPointF place);
     void readingDone(const PhotoReading& reading);
+    void clearResult();
     void showResult();
     void say(const QString& words);
     void waitFor(Marked what);
     void waited();
-    void zoomBy(double factor, QPointF about);
+    // Zooms about a point of the view's viewport, or the marked part.
+    void zoomBy(double factor, std::optional<QPointF> about);
+    QPointF onPhoto(QPointF inViewport) const;
     void fit();
 
     PhotoView* view_ = nullptr;
@@ -93,6 +99,12 @@ private:
     QTimer* busyMark_ = nullptr;
     Marked waitingFor_;
     photo::Result result_;
+    // The photo fits its room, until the user zooms.
+    bool fitted_ = true;
+    // The part found as the photo opened is being read; the ends being read were found by the
+    // program, and go where the reader places them.
+    bool proposed_ = false;
+    bool placing_ = false;
 };
 
 } // namespace tintavel

@@ -33,12 +33,21 @@ void PhotoWorker::ask(Request request)
     woken_.notify_one();
 }
 
-void PhotoWorker::open(const PhotoSource& source, int longestSide)
+void PhotoWorker::open(const PhotoSource& source)
 {
     Request request;
-    request.opening = true;
+    request.asked = Asked::Open;
     request.source = source;
-    request.longestSide = longestSide;
+    ask(std::move(request));
+}
+
+void PhotoWorker::readThrough(const PhotoSource& source, QPointF place, double slack)
+{
+    Request request;
+    request.asked = Asked::ReadThrough;
+    request.source = source;
+    request.first = place;
+    request.slack = slack;
     ask(std::move(request));
 }
 
@@ -91,24 +100,49 @@ std::optional<PhotoWorker::Answer> PhotoWorker::work(const Request& request)
     const StillWanted stillWanted = [this, number] { return wanted(number); };
     Answer answer;
     answer.number = number;
-    if (request.opening) {
+    const auto wholePhoto = [&]() -> const DecodedPhoto& {
+        if (!whole_ || !wholeOf_.sameAs(request.source)) {
+            wholeOf_ = request.source;
+            whole_ = decodeSource(request.source, {}, LongestShown, stillWanted);
+        }
+        return *whole_;
+    };
+    if (request.asked == Asked::Open) {
         part_.reset();
-        answer.whole = decodeSource(request.source, {}, request.longestSide, stillWanted);
+        whole_.reset();
+        answer.whole = wholePhoto();
+        if (answer.whole->image && wanted(number))
+            answer.part = partShown(*answer.whole);
+        if (!whole_->image)
+            whole_.reset();
         return answer;
+    }
+    QPointF first = request.first;
+    QPointF second = request.second;
+    if (request.asked == Asked::ReadThrough) {
+        const std::optional<FoundEnds> found = bodyThrough(wholePhoto(), request.first);
+        if (!wanted(number))
+            return std::nullopt;
+        if (!found) {
+            answer.reading = PhotoReading();
+            answer.reading->notFound = true;
+            return answer;
+        }
+        first = found->first;
+        second = found->second;
     }
     // Ends moved a little are read from the part already decoded: a large photo is decoded
     // once, not at every arrow key.
     if (!part_ || !part_->image || !partOf_.sameAs(request.source) ||
-        !holdsReading(*part_, request.first, request.second)) {
+        !holdsReading(*part_, first, second)) {
         partOf_ = request.source;
-        part_ =
-            decodeAround(request.source, request.first, request.second, request.slack, stillWanted);
+        part_ = decodeAround(request.source, first, second, request.slack, stillWanted);
         if (!wanted(number)) {
             part_.reset();
             return std::nullopt;
         }
     }
-    answer.reading = readDecoded(*part_, request.first, request.second);
+    answer.reading = readDecoded(*part_, first, second);
     if (!part_->image)
         part_.reset();
     return answer;
@@ -125,7 +159,7 @@ void PhotoWorker::deliver()
         return;
     busy_ = false;
     if (answer->whole)
-        emit opened(*answer->whole);
+        emit opened(*answer->whole, answer->part);
     else if (answer->reading)
         emit readingDone(*answer->reading);
 }

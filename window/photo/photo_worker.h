@@ -27,18 +27,23 @@ public:
     explicit PhotoWorker(QObject* parent = nullptr);
     ~PhotoWorker() override;
 
-    // Decodes the whole photo no larger than `longestSide` a side, for the window to show.
-    void open(const PhotoSource& source, int longestSide);
+    // Decodes the whole photo no larger than LongestShown a side, for the window to show, and
+    // seeks the part it shows.
+    void open(const PhotoSource& source);
     // Reads the photo between two ends: the part around them decoded with `slack` to spare,
     // and read again while the ends move within it.
     void read(const PhotoSource& source, QPointF first, QPointF second, double slack);
+    // Seeks the body through a place on the photo last opened, and reads it where found.
+    void readThrough(const PhotoSource& source, QPointF place, double slack);
     // Calls off what runs or waits; nothing comes back of it.
     void stop();
     // Whether an answer is still to come.
     bool busy() const { return busy_; }
 
 signals:
-    void opened(const tintavel::DecodedPhoto& whole);
+    // The photo, and the part it shows where one is found.
+    void opened(const tintavel::DecodedPhoto& whole,
+                const std::optional<tintavel::FoundEnds>& part);
     void readingDone(const tintavel::PhotoReading& reading);
 
 private slots:
@@ -46,17 +51,18 @@ private slots:
     void deliver();
 
 private:
+    enum class Asked { Open, Read, ReadThrough };
     struct Request {
         quint64 number = 0;
-        bool opening = false;
+        Asked asked = Asked::Read;
         PhotoSource source;
-        int longestSide = 0;
-        QPointF first, second;
+        QPointF first, second; // the ends, or the place (first)
         double slack = 0;
     };
     struct Answer {
         quint64 number = 0;
         std::optional<DecodedPhoto> whole;
+        std::optional<FoundEnds> part;
         std::optional<PhotoReading> reading;
     };
     void ask(Request request);
@@ -76,9 +82,12 @@ private:
     std::atomic<quint64> newest_{0};
     // The window's thread's own.
     bool busy_ = false;
-    // The worker thread's own: the part last decoded around the ends, and of which photo.
+    // The worker thread's own: the part last decoded around the ends, and of which photo; the
+    // whole photo last opened, as shown, and which.
     std::optional<DecodedPhoto> part_;
     PhotoSource partOf_;
+    std::optional<DecodedPhoto> whole_;
+    PhotoSource wholeOf_;
     // Last: it starts once all the above is there.
     std::thread thread_;
 };
