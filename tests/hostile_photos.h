@@ -3,13 +3,17 @@
 
 // Photos made to hurt a decoder, made by the tests that need them (none is committed): JPEGs
 // that claim more than they hold or repeat their heaviest scan, PNGs with a size their data
-// does not hold or compressed text, GIFs whose codes stand for far more than their frame.
+// does not hold or compressed text, GIFs whose codes stand for far more than their frame;
+// and phones' HEIF photos, turned or mirrored by their metadata.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -248,6 +252,91 @@ inline QByteArray codeBombGif(int width, int height, qint64 pixels)
     }
     codes.put(257, size); // end
     return gifHeader(width, height, {}) + gifSubBlocks(codes.finished()) + ';';
+}
+
+// An image as a phone saves it, HEIC (or AVIF), encoded by libheif's heif-enc (Debian's
+// libheif-examples) at the quality given; empty where it cannot be.
+inline QByteArray heifOf(const QImage& image, bool avif = false, int quality = 90)
+{
+    QTemporaryDir scratch;
+    const QString png = scratch.filePath(QStringLiteral("image.png"));
+    const QString heif =
+        scratch.filePath(avif ? QStringLiteral("image.avif") : QStringLiteral("image.heic"));
+    if (!scratch.isValid() || !image.convertToFormat(QImage::Format_RGB888).save(png))
+        return {};
+    QProcess encoder;
+    encoder.start(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QString::number(quality),
+                                               QStringLiteral("-o"), heif, png});
+    if (!encoder.waitForFinished(120000) || encoder.exitCode() != 0)
+        return {};
+    QFile file(heif);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same HEIF as heif-enc writes it (one image item, its metadata before its data) with a
+// property added to the image (irot: "irot" and a quarter turns anticlockwise; imir: "imir"
+// and its axis): put at the end of ipco, associated in ipma, the boxes around grown and the
+// image's data, after them, found as far on. Empty where the file is not laid out so.
+inline QByteArray withHeifProperty(QByteArray heif, const QByteArray& type, char value)
+{
+    const auto be = [&heif](qsizetype at) {
+        return quint32(quint8(heif[at])) << 24 | quint32(quint8(heif[at + 1])) << 16 |
+               quint32(quint8(heif[at + 2])) << 8 | quint8(heif[at + 3]);
+    };
+    const auto setBe = [&heif](qsizetype at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            heif[at + i] = char(value >> (24 - 8 * i));
+    };
+    const auto find = [&](const char* name, qsizetype from, qsizetype to) -> qsizetype {
+        for (qsizetype at = from; at + 8 <= to; at += qsizetype(be(at))) {
+            if (heif.mid(at + 4, 4) == name)
+                return at;
+            if (be(at) < 8)
+                return -1;
+        }
+        return -1;
+    };
+    const qsizetype meta = find("meta", 0, heif.size());
+    if (meta < 0)
+        return {};
+    const qsizetype metaEnd = meta + qsizetype(be(meta));
+    const qsizetype iloc = find("iloc", meta + 12, metaEnd);
+    const qsizetype iprp = find("iprp", meta + 12, metaEnd);
+    if (iloc < 0 || iprp < 0)
+        return {};
+    const qsizetype iprpEnd = iprp + qsizetype(be(iprp));
+    const qsizetype ipco = find("ipco", iprp + 8, iprpEnd);
+    const qsizetype ipma = find("ipma", iprp + 8, iprpEnd);
+    // iloc of version 0 with four-byte offsets, lengths and base; ipma of one item, with
+    // one-byte associations.
+    if (ipco < 0 || ipma < ipco || heif[iloc + 8] != 0 || quint8(heif[iloc + 12]) != 0x44 ||
+        quint8(heif[iloc + 13]) != 0x40 || heif[ipma + 8] != 0 || be(ipma + 8) != 0 ||
+        be(ipma + 12) != 1)
+        return {};
+    int properties = 0;
+    const qsizetype ipcoEnd = ipco + qsizetype(be(ipco));
+    for (qsizetype at = ipco + 8; at < ipcoEnd; at += qsizetype(be(at)))
+        ++properties;
+    const QByteArray property = QByteArray("\0\0\0\x09", 4) + type + value;
+    const qsizetype grown = property.size() + 1;
+    // The association first, after the property's place.
+    const qsizetype links = ipma + 18;
+    heif[links] = char(quint8(heif[links]) + 1);
+    heif.insert(ipma + qsizetype(be(ipma)), char(0x80 | (properties + 1)));
+    setBe(ipma, be(ipma) + 1);
+    heif.insert(ipcoEnd, property);
+    setBe(ipco, be(ipco) + quint32(property.size()));
+    setBe(iprp, be(iprp) + quint32(grown));
+    setBe(meta, be(meta) + quint32(grown));
+    // Each item's base offset, in the file past the metadata.
+    const int items = quint8(heif[iloc + 14]) << 8 | quint8(heif[iloc + 15]);
+    qsizetype at = iloc + 16;
+    for (int i = 0; i < items; ++i) {
+        setBe(at + 4, be(at + 4) + quint32(grown));
+        const int extents = quint8(heif[at + 8]) << 8 | quint8(heif[at + 9]);
+        at += 10 + 8 * extents;
+    }
+    return heif;
 }
 
 } // namespace tintavel::testing

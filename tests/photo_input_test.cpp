@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,6 +140,12 @@ const Worst WorstFiles[] = {
     // The largest the bound on a file's data lets through.
     {"TIFF", "large.tiff", true, [] { return encoded(busyPicture(6400, 6400), "TIFF"); }},
     {"BMP", "large.bmp", true, [] { return encoded(plain(6400), "BMP"); }},
+    // libheif decodes the whole image whatever part is asked: the largest the bound lets
+    // through, shown whole and read in part.
+    {"HEIC, shown whole", "large.heic", true,
+     [] { return heifOf(busyPicture(5950, 4460), false, 60); }},
+    {"HEIC, a part", "large.heic", false,
+     [] { return heifOf(busyPicture(5950, 4460), false, 60); }},
 };
 
 } // namespace
@@ -147,7 +154,7 @@ class PhotoInputTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir scratch;
-    QByteArray jpeg, progressive, png, gif;
+    QByteArray jpeg, progressive, png, gif, heic, avif;
 
     QString at(const QString& name) const { return scratch.filePath(name); }
     // Decoded as the photo window decodes a photo to show it.
@@ -165,6 +172,9 @@ private slots:
         png = encoded(madePhoto(), "PNG");
         gif = gifOf(madePhoto());
         QVERIFY(!jpeg.isEmpty() && !progressive.isEmpty() && !png.isEmpty());
+        heic = heifOf(madePhoto());
+        avif = heifOf(madePhoto(), true);
+        QVERIFY2(!heic.isEmpty() && !avif.isEmpty(), "heif-enc (libheif-examples) made no HEIF");
     }
     void init() { failOnWarnings(); }
 
@@ -182,6 +192,15 @@ private slots:
                              << "GIF";
         for (const char* format : {"WEBP", "TIFF", "BMP"})
             QTest::addRow("%s", format) << encoded(madePhoto(), format) << "photo" << format;
+        QTest::newRow("HEIC") << heic << "IMG_0001.HEIC"
+                              << "HEIC";
+        QTest::newRow("AVIF") << avif << "photo.jpg"
+                              << "AVIF";
+        QTest::newRow("an MP4 video") << QByteArray("\0\0\0\x18"
+                                                    "ftypisom\0\0\x02\0isomiso2",
+                                                    24)
+                                      << "video.heic"
+                                      << "";
         QTest::newRow("SVG named .jpg") << SvgWithText << "drawing.jpg"
                                         << "";
         QTest::newRow("SVGZ") << gzipOf(SvgWithText) << "drawing.svgz"
@@ -215,6 +234,50 @@ private slots:
             QVERIFY2(photo.image, qPrintable(photo.problem));
             QCOMPARE(photo.image->size(), QSize(400, 300));
         }
+    }
+
+    // A phone's photo shows as it was taken: the rotation and mirroring its HEIF's metadata
+    // says are applied, as libheif applies them (a red corner drawn top left goes where they
+    // take it); the size the file says is the size shown, before a decoder runs.
+    void heifTurnedAndMirrored_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("as stored") << QByteArray() << 0 << QSize(400, 300) << QPoint(0, 0);
+        QTest::newRow("a quarter anticlockwise")
+            << QByteArray("irot") << 1 << QSize(300, 400) << QPoint(0, 1);
+        QTest::newRow("half a turn") << QByteArray("irot") << 2 << QSize(400, 300) << QPoint(1, 1);
+        QTest::newRow("three quarters anticlockwise")
+            << QByteArray("irot") << 3 << QSize(300, 400) << QPoint(1, 0);
+        // libheif 1.15 reads imir's axis 0 as a flip top to bottom, 1 as left to right.
+        QTest::newRow("mirrored, axis 0")
+            << QByteArray("imir") << 0 << QSize(400, 300) << QPoint(0, 1);
+        QTest::newRow("mirrored, axis 1")
+            << QByteArray("imir") << 1 << QSize(400, 300) << QPoint(1, 0);
+    }
+    void heifTurnedAndMirrored()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(int, value);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, corner);
+        QImage marked = madePhoto();
+        QPainter(&marked).fillRect(0, 0, 40, 40, Qt::red);
+        QByteArray bytes = heifOf(marked);
+        if (!type.isEmpty())
+            bytes = withHeifProperty(bytes, type, char(value));
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(write(at(QStringLiteral("turned.heic")), bytes));
+        QCOMPARE(probePhoto(at(QStringLiteral("turned.heic"))).shownSize, size);
+        const DecodedPhoto photo = decoded(bytes);
+        QVERIFY2(photo.image, qPrintable(shown(photo.why)));
+        QCOMPARE(photo.image->size(), size);
+        const QPoint red(corner.x() ? size.width() - 10 : 10, corner.y() ? size.height() - 10 : 10);
+        const QColor seen = photo.image->pixelColor(red);
+        QVERIFY2(seen.red() > 200 && seen.green() < 60 && seen.blue() < 60,
+                 qPrintable(seen.name()));
     }
 
     // SVGs that would crash the command (text needs fonts), hang it (an image that is a FIFO)
@@ -274,6 +337,17 @@ private slots:
         for (const char* format : {"WEBP", "TIFF", "BMP"})
             QTest::addRow("%s cut short", format)
                 << half(encoded(madePhoto(), format)) << truncated;
+        QTest::newRow("HEIC cut short") << half(heic) << truncated;
+        QTest::newRow("AVIF cut short") << half(avif) << truncated;
+        QTest::newRow("HEIC, data after its end") << heic + QByteArray(1000, '\0') << none;
+        // Its metadata saying more than its coded image holds.
+        QByteArray claiming = heic;
+        const qsizetype ispe = claiming.indexOf("ispe");
+        claiming.replace(ispe + 8, 8, QByteArray("\0\0\x4E\x20\0\0\x4E\x20", 8));
+        QTest::newRow("HEIC claiming more than its coding holds") << claiming << corrupt;
+        QByteArray noMeta = heic;
+        noMeta.replace(noMeta.indexOf("meta"), 4, "free");
+        QTest::newRow("HEIC without its metadata") << noMeta << corrupt;
     }
     void damageSeenAsDamage()
     {
@@ -359,6 +433,9 @@ private slots:
         QByteArray screen = gif;
         screen[6] = screen[7] = screen[8] = screen[9] = '\xFF';
         QTest::newRow("GIF claiming a screen of 65535 x 65535") << screen << large;
+        // libheif decodes a whole image in its coding's colours, then in RGB.
+        QTest::newRow("HEIC of 6400 x 4800, over the memory bound")
+            << heifOf(plain(6400).scaled(6400, 4800), false, 30) << large;
     }
     void bombsRefused()
     {

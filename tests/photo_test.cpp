@@ -853,8 +853,8 @@ private slots:
         QCoreApplication::sendEvent(&form, &drop);
         QVERIFY(settled(*form.photoEntry().window()));
         QCOMPARE(form.photoEntry().window()->statusLine()->text(),
-                 QStringLiteral(
-                     "« drawing.jpg » n'est pas une photo JPEG, PNG, WebP, TIFF, BMP ou GIF."));
+                 QStringLiteral("« drawing.jpg » n'est pas une photo JPEG, PNG, WebP, TIFF, BMP, "
+                                "GIF, HEIC ou AVIF."));
         form.photoEntry().window()->close();
         QGuiApplication::clipboard()->clear();
     }
@@ -894,6 +894,34 @@ private slots:
         QCOMPARE(form.photoEntry().window()->view()->photoSize(), QSize(400, 300));
         form.photoEntry().window()->close();
         delete data;
+    }
+
+    // A phone's 12-megapixel HEIC opens, reads and closes in a window within the same bound,
+    // though libheif decodes it whole.
+    void phonePhotoWithinItsMemory()
+    {
+        QImage phone(4032, 3024, QImage::Format_RGB888);
+        phone.fill(QColor(150, 140, 125));
+        QPainter paint(&phone);
+        paint.drawImage(QRect(2000, 1500, 2000, 1500), madePhoto());
+        paint.end();
+        const QByteArray heic = testing::heifOf(phone);
+        QVERIFY2(!heic.isEmpty(), "heif-enc (libheif-examples) made no HEIC");
+        const QString path = at("IMG_0001.HEIC");
+        QVERIFY(write(path, heic));
+        phone = QImage();
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), path});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const long peak = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+        qInfo("a 12-megapixel HEIC opened, read and closed in a window: peak %ld MB", peak / 1024);
+        QVERIFY(peak > 0);
+#ifdef TINTAVEL_SANITIZED
+        qInfo("(the bound of %ld MB holds without the sanitizers)", WindowBoundKilobytes / 1024);
+#else
+        QVERIFY2(peak <= WindowBoundKilobytes, qPrintable(QString::number(peak / 1024)));
+#endif
     }
 
     // The file chooser opens in the pictures' folder, then in the folder of the photo last
@@ -1008,7 +1036,8 @@ int memoryRun(const QString& path)
     PhotoWindow* window = form.photoEntry().window();
     window->view()->setEnds(QPointF(2000 + 110 * 5, 1500 + 150 * 5),
                             QPointF(2000 + 290 * 5, 1500 + 150 * 5));
-    if (!settled(*window) || window->result().readings.empty())
+    if (!settled(*window) || window->result().readings.empty() ||
+        window->result().readings.front().milliohms() != 4'700'000)
         return 2;
     window->close();
     QCoreApplication::processEvents();

@@ -5,10 +5,10 @@
 
 # qt6-image-formats-plugins: Qt's WebP and TIFF decoders, for the photos in those formats;
 # qt6-translations-l10n: Qt's own texts (the file chooser, the text fields' menus) in the
-# window's language.
+# window's language; libheif-dev: phone photos (HEIC, AVIF).
 tintavel_build_packages=(
     build-essential cmake qt6-base-dev libqt6svg6 qt6-svg-dev libxcb1-dev libicu-dev
-    libfontconfig-dev qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n
+    libfontconfig-dev qt6-l10n-tools qt6-image-formats-plugins qt6-translations-l10n libheif-dev
     fonts-liberation fonts-dejavu-core file
 )
 tintavel_test_packages=(
@@ -16,6 +16,7 @@ tintavel_test_packages=(
     patchelf
     valgrind desktop-file-utils appstream lintian man-db file poppler-utils
     dbus-daemon at-spi2-core python3-pyatspi
+    libheif-examples
 )
 
 tintavel_missing_packages() {

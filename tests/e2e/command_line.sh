@@ -88,8 +88,10 @@ pid=$!
 wid=$(window_of "$pid") || fail "no window with Qt's options"
 [ "$(xdotool getwindowname "$wid")" = Essai ] || fail "title: $(xdotool getwindowname "$wid")"
 xprop -id "$wid" WM_CLASS | grep -q '"essai"' || fail "instance name: $(xprop -id "$wid" WM_CLASS)"
+# Phone photos' decoders load with the first photo that needs them, not at start.
+grep -q 'libheif' "/proc/$pid/maps" && fail "libheif loaded at start"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 left=$("$check" "$DISPLAY" 2>/dev/null) || fail "Qt's options check did not run"
 [ -z "$left" ] || fail "options Qt does not take: $left"
-echo "Qt's options reach the window, and Qt takes every one let through"
+echo "Qt's options reach the window, and Qt takes every one let through; libheif not loaded at start"

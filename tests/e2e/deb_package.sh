@@ -14,8 +14,9 @@ trap 'end_tagged; rm -rf "$scratch"' EXIT
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-# Qt Print Support comes through the print module, by shlibdeps.
-for needed in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+# Qt Print Support comes through the print module, libheif through the HEIF module, by
+# shlibdeps; Qt's decoders of WebP and TIFF are plugins, named.
+for needed in libqt6widgets6 libqt6printsupport6 libheif1 fonts-liberation qt6-image-formats-plugins; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 [[ "$depends" != *libqt6svg6* ]] || fail "the package depends on libqt6svg6, which the program never loads"
@@ -63,6 +64,27 @@ nm -D --defined-only "$module" | grep -qw tintavel_print || fail "the print modu
     fail "the installed program writes no labels"
 [ "$(pdfinfo "$scratch/labels.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "labels.pdf: not one page"
 echo "print module: $(realpath --relative-to="$root" "$module"), stripped; labels written"
+
+# The HEIF module beside it, alike; the installed program reads a phone's photo, and answers
+# --help and --version with no display.
+heif=$(dirname "$module")/tintavel_heif.so
+[ -f "$heif" ] || fail "no HEIF module beside the print module"
+readelf -d "$heif" | grep -qiE 'rpath|runpath' && fail "the HEIF module carries a run path"
+file "$heif" | grep -q ', stripped' || fail "the HEIF module is not stripped"
+for entry in tintavel_heif_decodes tintavel_heif_decode; do
+    nm -D --defined-only "$heif" | grep -qw "$entry" || fail "the HEIF module has no $entry"
+done
+convert -size 800x600 xc:'#8a8f96' -fill '#e1c89b' -draw 'roundrectangle 300,270 500,330 20,20' \
+    -fill '#e8d000' -draw 'rectangle 335,270 350,330' -fill '#7a2bb0' -draw 'rectangle 370,270 385,330' \
+    -fill '#c81e1e' -draw 'rectangle 405,270 420,330' -fill '#b8962e' -draw 'rectangle 460,270 475,330' \
+    PNG24:"$scratch/part.png"
+heif-enc -q 90 -o "$scratch/part.heic" "$scratch/part.png" >/dev/null
+read=$(env -u DISPLAY LANG=C.UTF-8 "$program" --read-photo "$scratch/part.heic" --ends 300,300,500,300) ||
+    fail "the installed program reads no HEIC"
+[[ "$read" == "4.70"* ]] || fail "a HEIC read as: $read"
+env -u DISPLAY "$program" --help | grep -q -- '--read-photo' || fail "the installed program's --help"
+[ "$(env -u DISPLAY "$program" --version | head -n 1)" = "tintavel 1.0.0" ] || fail "--version"
+echo "HEIF module: stripped; a HEIC read; --help and --version"
 
 # Starts the installed program in the given environment and checks its caption's start;
 # leaves it running (pid, wid) for more checks.

@@ -236,3 +236,22 @@ done
 run --read-photo "$scratch/drawn.jpg" --at 500,500
 [ "$status" -eq 1 ] && grep -q 'en ce point' "$scratch/err" || fail "a place off the part: exit $status: $err"
 echo "without ends: a place on the body, or nothing; none found: exit 1"
+
+# 9. Phone photos: HEIC and AVIF (made by libheif's heif-enc), known by what they hold, read
+# from the ends, a place or nothing; one cut short refused with one line.
+convert "$scratch/drawn.jpg" -resize 800x PNG24:"$scratch/phone.png"
+heif-enc -q 90 -o "$scratch/phone.heic" "$scratch/phone.png" >/dev/null
+heif-enc -A -q 90 -o "$scratch/phone.avif" "$scratch/phone.png" >/dev/null
+cp "$scratch/phone.heic" "$scratch/IMG_0001.JPG"
+for photo in phone.heic phone.avif IMG_0001.JPG; do
+    for place in "--ends 320,267,480,267" "--at 400,267" ""; do
+        # shellcheck disable=SC2086
+        run --read-photo "$scratch/$photo" $place --json
+        [ "$status" -eq 0 ] || fail "$photo, ${place:-no place}: exit $status: $err"
+        python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["readings"][0]["ohms"] == 4700, d["readings"][0]' \
+            "$scratch/out" || fail "$photo, ${place:-no place}: $out"
+    done
+done
+head -c 2000 "$scratch/phone.heic" >"$scratch/cut.heic"
+bad "a HEIC cut short" "tronquée" --read-photo "$scratch/cut.heic" --ends "1,1,50,50"
+echo "phone photos: HEIC and AVIF read"

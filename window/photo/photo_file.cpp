@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace tintavel {
@@ -338,6 +339,7 @@ struct Opened {
     QSize storedSize;
     QImageIOHandler::Transformations orientation;
     int perPixel = 4;
+    bool ready = false; // opened to its end, not called off
 };
 
 PhotoProblem problemOf(Survey::Verdict verdict)
@@ -347,6 +349,7 @@ PhotoProblem problemOf(Survey::Verdict verdict)
     case Survey::Verdict::Corrupt: return PhotoProblem::Corrupt;
     case Survey::Verdict::Unsupported: return PhotoProblem::Unsupported;
     case Survey::Verdict::TooCostly: return PhotoProblem::TooCostly;
+    case Survey::Verdict::TooLarge: return PhotoProblem::TooLarge;
     case Survey::Verdict::Sound: break;
     }
     return PhotoProblem::None;
@@ -361,10 +364,8 @@ PhotoProblem open(const PhotoSource& source, const StillWanted& wanted,
     opened.file = std::move(file.device);
     opened.device = std::make_unique<WantedDevice>(*opened.file, wanted);
     QIODevice& device = *opened.device;
-    const std::vector<const PhotoFormat*> decodable = decodableFormats();
     opened.format = formatOf(device.peek(PhotoHeadBytes));
-    if (!opened.format ||
-        std::find(decodable.begin(), decodable.end(), opened.format) == decodable.end())
+    if (!opened.format || !isDecodable(*opened.format))
         return PhotoProblem::NotAPhoto;
     opened.survey = opened.format->survey(device);
     if (!opened.device->stillWanted() || !device.seek(0))
@@ -374,6 +375,16 @@ PhotoProblem open(const PhotoSource& source, const StillWanted& wanted,
         return problem;
     if (opened.survey.dataBytes > MostPhotoDataBytes)
         return PhotoProblem::TooCostly;
+    if (opened.format->decode) {
+        // The program's own decoder: the survey says the size, upright.
+        if (!opened.survey.size.isValid() || opened.survey.size.isEmpty())
+            return PhotoProblem::Corrupt;
+        opened.storedSize = opened.survey.size;
+        opened.orientation = QImageIOHandler::TransformationNone;
+        opened.perPixel = std::max(opened.survey.bytesPerPixel, 1);
+        opened.ready = true;
+        return PhotoProblem::None;
+    }
 
     auto reader = std::make_unique<QImageReader>(&device, opened.format->qtFormat);
     reader->setAutoDetectImageFormat(false);
@@ -401,7 +412,56 @@ PhotoProblem open(const PhotoSource& source, const StillWanted& wanted,
     opened.storedSize = size;
     opened.orientation = reader->transformation();
     opened.reader = std::move(reader);
+    opened.ready = true;
     return PhotoProblem::None;
+}
+
+// A decoder of the program's own decodes the whole photo in 8-bit RGB: then the part is cut out
+// and the whole let go; to be scaled, it is made 32-bit (Qt scales smoothly in 32 bits) and the
+// 24-bit copy let go; scaled; made 8-bit RGB again. Each step's peak within the bound.
+DecodedPhoto decodeOwn(Opened& opened, const PhotoSource& source, const QRect& part, Wanted wanted)
+{
+    const QSize whole = opened.storedSize;
+    const QSize target = targetOf(part.size(), wanted);
+    const bool cut = part != QRect(QPoint(), whole);
+    const bool scaled = target != part.size();
+    const qint64 decoded = bytesOf(whole, opened.perPixel);
+    const qint64 kept = bytesOf(part.size(), 3);
+    qint64 peak = opened.survey.heldBytes + decoded;
+    if (cut)
+        peak = std::max(peak, decoded + kept);
+    if (scaled)
+        peak = std::max(
+            {peak, kept + bytesOf(part.size(), 4), bytesOf(part.size(), 4) + bytesOf(target, 4)});
+    peak = std::max(peak, afterPeak(target, false)) + DecodeOverheadBytes;
+    if (peak > MostDecodeBytes)
+        return refused(PhotoProblem::TooLarge, source);
+    OwnDecoded own = opened.format->decode(*opened.device);
+    if (!opened.device->stillWanted())
+        return {};
+    if (own.verdict != Survey::Verdict::Sound || own.image.isNull())
+        return refused(own.verdict == Survey::Verdict::Sound ? PhotoProblem::Corrupt
+                                                             : problemOf(own.verdict),
+                       source, opened.format);
+    // The photo is what was decoded, should its clean aperture round otherwise.
+    const QRect region = part.intersected(own.image.rect());
+    if (region.isEmpty())
+        return refused(PhotoProblem::Corrupt, source);
+    DecodedPhoto photo;
+    photo.shownSize = own.image.size();
+    photo.region = region;
+    QImage image = std::exchange(own.image, QImage());
+    if (region != image.rect())
+        image = image.copy(region);
+    const QSize size = targetOf(region.size(), wanted);
+    if (size != region.size())
+        image = image.convertToFormat(QImage::Format_RGB32)
+                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    photo.image = image.convertToFormat(QImage::Format_RGB888);
+    photo.scaleX = double(photo.image->width()) / region.width();
+    photo.scaleY = double(photo.image->height()) / region.height();
+    photo.scale = region.width() >= region.height() ? photo.scaleX : photo.scaleY;
+    return photo;
 }
 
 DecodedPhoto decodeTo(const PhotoSource& source, const QRect& region, Wanted wanted,
@@ -412,8 +472,15 @@ DecodedPhoto decodeTo(const PhotoSource& source, const QRect& region, Wanted wan
     if (const PhotoProblem problem = open(source, stillWanted, messages, opened);
         problem != PhotoProblem::None)
         return refused(problem, source, opened.format);
-    if (!opened.reader)
+    if (!opened.ready)
         return {}; // called off
+    if (opened.format->decode) {
+        const QRect whole(QPoint(), opened.storedSize);
+        const QRect part = region.isEmpty() ? whole : region.intersected(whole);
+        if (part.isEmpty())
+            return refused(PhotoProblem::NotAPhoto, source);
+        return decodeOwn(opened, source, part, wanted);
+    }
     QImageReader& reader = *opened.reader;
     const QImageIOHandler::Transformations orientation = opened.orientation;
     const QSize storedSize = opened.storedSize;
@@ -490,7 +557,8 @@ DecodedPhoto fromImageTo(const QImage& image, const QRect& region, Wanted wanted
         return photo;
     }
     const QRect wantedPart = region.isEmpty() ? image.rect() : region.intersected(image.rect());
-    QImage part = image.copy(wantedPart);
+    // The whole image is shared, not copied.
+    QImage part = wantedPart == image.rect() ? image : image.copy(wantedPart);
     const QSize target = targetOf(part.size(), wanted);
     if (target != part.size())
         part = part.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

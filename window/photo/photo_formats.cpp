@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "photo_formats.h"
 
+#include "photo_heif.h"
+
 #include <QIODevice>
 #include <QImageReader>
 
@@ -620,9 +622,9 @@ bool startsWith(QByteArrayView head, QByteArrayView magic, qsizetype at = 0)
     return head.size() >= at + magic.size() && head.sliced(at, magic.size()) == magic;
 }
 
-const std::array<PhotoFormat, 6>& table()
+const std::array<PhotoFormat, 8>& table()
 {
-    static const std::array<PhotoFormat, 6> formats{{
+    static const std::array<PhotoFormat, 8> formats{{
         {"JPEG",
          "jpeg",
          {"jpg", "jpeg", "jpe", "jfif"},
@@ -672,6 +674,23 @@ const std::array<PhotoFormat, 6>& table()
              return startsWith(head, "GIF87a") || startsWith(head, "GIF89a");
          },
          gifSurvey},
+        // A phone's: decoded by libheif, which Qt has no plugin for here.
+        {"HEIC",
+         {},
+         {"heic", "heif", "hif"},
+         {"image/heic", "image/heif", "image/heic-sequence", "image/heif-sequence"},
+         [](QByteArrayView head) { return isHeif(head, HeifCoding::Hevc); },
+         heifSurvey,
+         decodeHeif,
+         [] { return decodesHeif(HeifCoding::Hevc); }},
+        {"AVIF",
+         {},
+         {"avif"},
+         {"image/avif"},
+         [](QByteArrayView head) { return isHeif(head, HeifCoding::Av1); },
+         heifSurvey,
+         decodeHeif,
+         [] { return decodesHeif(HeifCoding::Av1); }},
     }};
     return formats;
 }
@@ -683,12 +702,17 @@ std::span<const PhotoFormat> photoFormats()
     return table();
 }
 
+bool isDecodable(const PhotoFormat& format)
+{
+    return format.decode ? format.available()
+                         : QImageReader::supportedImageFormats().contains(format.qtFormat);
+}
+
 std::vector<const PhotoFormat*> decodableFormats()
 {
-    const QList<QByteArray> decoders = QImageReader::supportedImageFormats();
     std::vector<const PhotoFormat*> formats;
     for (const PhotoFormat& format : table())
-        if (decoders.contains(format.qtFormat))
+        if (isDecodable(format))
             formats.push_back(&format);
     return formats;
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,7 @@ struct Survey {
         Corrupt,     // its structure is broken
         Unsupported, // a variant no decoder here reads (a 12-bit, lossless or arithmetic JPEG)
         TooCostly,   // beyond the bound of the decoder's work
+        TooLarge,    // beyond the memory its decoder may take
     };
     Verdict verdict = Verdict::Sound;
     QSize size;                // as stored, where the header says it
@@ -47,19 +49,31 @@ struct Survey {
     bool decodesParts = false; // whether it decodes a part alone, at a scale (JPEG)
 };
 
+// What a decoder of the program's own makes of a whole file: its image, upright, in 8-bit RGB,
+// or why none.
+struct OwnDecoded {
+    QImage image;
+    Survey::Verdict verdict = Survey::Verdict::Sound;
+};
+
 struct PhotoFormat {
     std::string_view name; // as the user is told it ("JPEG")
-    QByteArray qtFormat;   // the decoder Qt is told to use ("jpeg")
+    QByteArray qtFormat;   // the decoder Qt is told to use ("jpeg"), where Qt's decodes it
     QStringList suffixes;  // for the file chooser ("jpg", "jpeg")
     QStringList mimeTypes; // as a paste or a drop offers it ("image/jpeg")
     bool (*recognises)(QByteArrayView head);
     Survey (*survey)(QIODevice& device);
+    // Where Qt has no decoder for it: the program's own, and whether this system has it.
+    OwnDecoded (*decode)(QIODevice& device) = nullptr;
+    bool (*available)() = nullptr;
 };
 
 // Every photo format, whether or not this system has its decoder.
 std::span<const PhotoFormat> photoFormats();
-// Those this system can decode (Qt's plugin for WebP and TIFF may be missing).
+// Those this system can decode (Qt's plugin for WebP and TIFF may be missing, or libheif's
+// codec for AVIF), and whether it decodes one.
 std::vector<const PhotoFormat*> decodableFormats();
+bool isDecodable(const PhotoFormat& format);
 // The format of a photo from its first bytes (PhotoHeadBytes of them, or all it has), or none.
 const PhotoFormat* formatOf(QByteArrayView head);
 inline constexpr qsizetype PhotoHeadBytes = 32;

@@ -136,7 +136,11 @@ std::optional<PhotoWorker::Answer> PhotoWorker::work(const Request& request)
     if (!part_ || !part_->image || !partOf_.sameAs(request.source) ||
         !holdsReading(*part_, first, second)) {
         partOf_ = request.source;
-        part_ = decodeAround(request.source, first, second, request.slack, stillWanted);
+        // A photo shown at its full size is read from what is shown, not decoded again.
+        if (whole_ && whole_->image && wholeOf_.sameAs(request.source) && whole_->scale >= 1)
+            part_ = around(*whole_->image, first, second, request.slack);
+        else
+            part_ = decodeAround(request.source, first, second, request.slack, stillWanted);
         if (!wanted(number)) {
             part_.reset();
             return std::nullopt;
