@@ -26,6 +26,18 @@ constexpr Marked PhotoReading = TINTAVEL_TR("Lu sur la photo.");
 //: buttons beside the result.
 constexpr Marked PhotoReadingOthersOffered =
     TINTAVEL_TR("Lu sur la photo ; ses autres lectures sont proposées.");
+//: The same where the reader was unsure of the reading taken.
+constexpr Marked PhotoReadingUnsure = TINTAVEL_TR("Lu sur la photo, lecture incertaine.");
+//: The same, its other readings offered as buttons beside the result.
+constexpr Marked PhotoReadingUnsureOthersOffered =
+    TINTAVEL_TR("Lu sur la photo, lecture incertaine ; ses autres lectures sont proposées.");
+//: The same where the reader names the band to check: %1 its number ("3").
+constexpr Marked PhotoReadingCheckBand =
+    TINTAVEL_TR("Lu sur la photo, lecture incertaine : vérifiez l'anneau %1.");
+//: The same, its other readings offered as buttons beside the result: %1 the band's number.
+constexpr Marked PhotoReadingCheckBandOthersOffered = TINTAVEL_TR(
+    "Lu sur la photo, lecture incertaine : vérifiez l'anneau %1 ; ses autres lectures sont "
+    "proposées.");
 
 struct DigitBand {
     Band shape;
@@ -294,8 +306,19 @@ void Calculator::applyTypedReading(std::size_t index)
     applyReading(resistanceOf(shown, state_.Tolerance, state_.Coefficient),
                  shown.tolerance.has_value(), shown.coefficient.has_value() || shown.everyBand);
     if (shown.notation == Notation::Photo) {
-        display_.setCaption(Caption::ValueMessage,
-                            typedReadings_.size() > 1 ? PhotoReadingOthersOffered : PhotoReading);
+        const bool others = typedReadings_.size() > 1;
+        const PhotoValue& doubt = photoReadings_.at(index);
+        if (doubt.sure)
+            display_.setCaption(Caption::ValueMessage,
+                                others ? PhotoReadingOthersOffered : PhotoReading);
+        else if (doubt.bandToCheck > 0)
+            display_.setCaption(
+                Caption::ValueMessage,
+                Text(others ? PhotoReadingCheckBandOthersOffered : PhotoReadingCheckBand,
+                     {Text::number(std::to_string(doubt.bandToCheck))}));
+        else
+            display_.setCaption(Caption::ValueMessage,
+                                others ? PhotoReadingUnsureOthersOffered : PhotoReadingUnsure);
         return;
     }
     TypedValue noted = shown;
@@ -333,14 +356,16 @@ void Calculator::applyReading(const Resistance& reading, bool tolerance, bool co
     showReading();
 }
 
-void Calculator::applyPhotoReadings(const std::vector<Resistance>& readings, std::size_t taken)
+void Calculator::applyPhotoReadings(const std::vector<PhotoValue>& readings, std::size_t taken)
 {
     if (taken >= readings.size())
         return;
     typed_ = true;
     typedText_.clear();
     typedReadings_.clear();
-    for (const Resistance& reading : readings) {
+    photoReadings_ = readings;
+    for (const PhotoValue& photo : readings) {
+        const Resistance& reading = photo.resistance;
         TypedValue value;
         value.significand = reading.significand;
         value.exponent = reading.exponent;

@@ -31,6 +31,14 @@ struct CalculatorState {
     bool ResultShown = false;
 };
 
+// A reading of a photo as the main window takes it: its value, and whether the reader was sure
+// of it, with the band to check where it names one (from 1, in the reading's order).
+struct PhotoValue {
+    Resistance resistance;
+    bool sure = true;
+    int bandToCheck = 0; // none named
+};
+
 // What the window's clicks do, without the window.
 class Calculator {
 public:
@@ -72,8 +80,9 @@ public:
 
     // The readings of a photo, best first: the one taken replaces the whole reading as a
     // typed value does (its tolerance, and its coefficient or five bands), and the others are
-    // offered after the series line.
-    void applyPhotoReadings(const std::vector<Resistance>& readings, std::size_t taken);
+    // offered after the series line; the line under the value field says whether the reader
+    // was sure of the one shown, or which band to check.
+    void applyPhotoReadings(const std::vector<PhotoValue>& readings, std::size_t taken);
 
     // Takes one of the readings offered after the series line, as a typed value would: every
     // band, label and the result anew. False where none is offered at that place.
@@ -112,6 +121,8 @@ private:
     std::string typedText_;
     std::vector<TypedValue> typedReadings_;
     std::size_t typedShown_ = 0;
+    // Of a photo's readings, as sure as the reader was of each.
+    std::vector<PhotoValue> photoReadings_;
     NumberStyle numberStyle_ = NumberStyle::DecimalComma;
 };
 

@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "hostile_photos.h"
 #include "language.h"
+#include "photo_band_list.h"
 #include "photo_entry.h"
 #include "photo_file.h"
 #include "photo_reading.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -37,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -163,6 +166,48 @@ bool opens(TForm1& form, const QString& path)
     PhotoWindow* window = form.photoEntry().window();
     QSignalSpy shown(window, &PhotoWindow::photoShown);
     return shown.wait(60000) && shown.at(0).at(0).toBool();
+}
+
+// Chooses the entry of the next popup menu so named once it shows, noting every entry it offers.
+void chooseInMenu(const QString& entry, QStringList* offered, int tries = 500)
+{
+    QTimer::singleShot(20, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                chooseInMenu(entry, offered, tries - 1);
+            return;
+        }
+        offered->clear();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            *offered << action->text();
+            if (!chosen && action->text() == entry)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+}
+
+// The same from the keyboard: Down until the entry, then Enter.
+void chooseInMenuByKeys(const QString& entry, int tries = 500)
+{
+    QTimer::singleShot(20, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                chooseInMenuByKeys(entry, tries - 1);
+            return;
+        }
+        for (int step = 0;
+             step < 40 && (!menu->activeAction() || menu->activeAction()->text() != entry); ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
 }
 
 // Whether the photo window shows a body's two ends.
@@ -700,6 +745,155 @@ private slots:
         QCOMPARE(view->selectedEnd(), std::optional<int>(0));
         QVERIFY(settled(*window));
         window->close();
+    }
+
+    // The best reading's bands under the photo, in its order, each with its colour: one of a
+    // band's colours chosen (a click, its likely ones offered first, then every paint; or Tab to
+    // it and Space) reads the photo again with that band of that colour, those fixed before
+    // kept; the band count fixed the same way; screen readers hear each band, its colour and
+    // the others it may be, then what was mended and the new best reading.
+    void mendsABand()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        BandList* bands = window->bandList();
+        QCOMPARE(bands->bandCount(), 4);
+        const QStringList colours{QStringLiteral("jaune"), QStringLiteral("violet"),
+                                  QStringLiteral("rouge"), QStringLiteral("or")};
+        for (int i = 0; i < 4; ++i) {
+            QToolButton* button = bands->bandButton(i);
+            QCOMPARE(button->text(), QStringLiteral("%1 %2").arg(i + 1).arg(colours[i]));
+            QVERIFY2(button->accessibleName().startsWith(
+                         QStringLiteral("Anneau %1 : %2").arg(i + 1).arg(colours[i])),
+                     qPrintable(button->accessibleName()));
+        }
+        // Beside the body too, each at its band.
+        QCOMPARE(window->view()->bands().size(), std::size_t(4));
+
+        // By mouse: band 3 orange, offered after its likely colours.
+        QStringList offered;
+        chooseInMenu(QStringLiteral("Orange"), &offered);
+        bands->bandButton(2)->click();
+        QVERIFY(offered.indexOf(QStringLiteral("Orange")) > 0);
+        QCOMPARE(offered.front(), QStringLiteral("Rouge"));
+        QCOMPARE(offered.count(QStringLiteral("Rouge")), 2); // likely, then among every paint
+        QVERIFY(settled(*window));
+        QCOMPARE(window->result().readings.front().colours.at(2), photo::BandColour::Orange);
+        for (const photo::Reading& reading : window->result().readings)
+            QCOMPARE(reading.colours.at(reading.reversed ? 1 : 2), photo::BandColour::Orange);
+        QCOMPARE(window->result().readings.front().milliohms(), 47'000'000LL);
+        const auto* announcer = window->findChild<Announcer*>();
+        QVERIFY2(announcer->lastMessage().startsWith(
+                     QStringLiteral("Anneau 3 fixé : orange. Meilleure lecture : 47.00")),
+                 qPrintable(announcer->lastMessage()));
+        QVERIFY(bands->bandButton(2)->accessibleName().endsWith(QStringLiteral(", fixé")));
+
+        // By keyboard: Tab to band 2, Space, then the arrows to violet's neighbour in the list
+        // of every paint and Enter; band 3 stays orange.
+        bands->bandButton(1)->setFocus();
+        chooseInMenuByKeys(QStringLiteral("Bleu"));
+        QTest::keyClick(bands->bandButton(1), Qt::Key_Space);
+        QVERIFY(settled(*window));
+        QCOMPARE(window->result().readings.front().colours.at(1), photo::BandColour::Blue);
+        QCOMPARE(window->result().readings.front().colours.at(2), photo::BandColour::Orange);
+
+        // The band count: five bands, every reading so.
+        chooseInMenu(QStringLiteral("5 anneaux"), &offered);
+        bands->countButton()->click();
+        QVERIFY(settled(*window));
+        for (const photo::Reading& reading : window->result().readings)
+            QCOMPARE(reading.bandCount, 5);
+        QCOMPARE(bands->bandCount(), 5);
+        QCOMPARE(bands->countButton()->text(), QStringLiteral("Nombre d'anneaux : 5"));
+        // New ends: nothing mended holds.
+        window->view()->setEnds(MadeFirst, MadeSecond);
+        QVERIFY(settled(*window));
+        QCOMPARE(window->result().readings.front().milliohms(), 4'700'000LL);
+        QCOMPARE(bands->countButton()->text(), QStringLiteral("Nombre d'anneaux : au choix"));
+        window->close();
+    }
+
+    // Sure or not, in words, under the photo, pointed at on it, and said: where the first
+    // reading's confidence is below what the reader measured to be sure, the band to check;
+    // the reading taken into the main window keeps it there.
+    void saysWhetherItIsSure()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        const photo::Result& result = window->result();
+        const QString words = shown(sureness(result));
+        QCOMPARE(window->sureLine()->text(), words);
+        const bool sure = result.readings.front().confidence >= photo::SureConfidence;
+        QCOMPARE(words.isEmpty(), sure);
+        const auto* announcer = window->findChild<Announcer*>();
+        QCOMPARE(announcer->lastMessage().contains(QStringLiteral("Lecture incertaine")), !sure);
+        if (const auto band = bandToCheck(result); band && !sure) {
+            QCOMPARE(words, QStringLiteral("Lecture incertaine : vérifiez l'anneau %1").arg(*band));
+            QVERIFY(window->bandList()->bandButton(*band - 1)->font().bold());
+        }
+        QTest::keyClick(window->view(), Qt::Key_Return);
+        const QString said = form.findChild<QLabel*>(QStringLiteral("lbl5"))->text();
+        QVERIFY2(said.startsWith(sure ? QStringLiteral("Lu sur la photo ;")
+                                      : QStringLiteral("Lu sur la photo, lecture incertaine")),
+                 qPrintable(said));
+        window->close();
+    }
+
+    // The words for a reading sure or not, from what the reader found: nothing at its sure
+    // confidence or above; below, the band its set's evidence is least sure of among those it
+    // names unsure, the band count where another reading has another, or the bands.
+    void surenessInWords_data()
+    {
+        QTest::addColumn<double>("confidence");
+        QTest::addColumn<QList<int>>("unsure");
+        QTest::addColumn<int>("otherCount");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("sure") << photo::SureConfidence << QList<int>{3} << 4 << QString();
+        QTest::newRow("unsure of two bands, band 3 the less")
+            << 0.6 << QList<int>{2, 3} << 4
+            << QStringLiteral("Lecture incertaine : vérifiez l'anneau 3");
+        QTest::newRow("unsure of band 2")
+            << 0.6 << QList<int>{2} << 4
+            << QStringLiteral("Lecture incertaine : vérifiez l'anneau 2");
+        QTest::newRow("unsure of the band count")
+            << 0.5 << QList<int>{} << 5
+            << QStringLiteral("Lecture incertaine : vérifiez le nombre d'anneaux");
+        QTest::newRow("unsure of no band in particular")
+            << 0.5 << QList<int>{} << 4
+            << QStringLiteral("Lecture incertaine : vérifiez les anneaux");
+    }
+    void surenessInWords()
+    {
+        QFETCH(double, confidence);
+        QFETCH(QList<int>, unsure);
+        QFETCH(int, otherCount);
+        QFETCH(QString, said);
+        using photo::BandColour;
+        photo::Result result;
+        const std::vector<BandColour> best{BandColour::Yellow, BandColour::Violet, BandColour::Red,
+                                           BandColour::Gold};
+        result.readings.push_back({{}, 4, best, false, confidence});
+        result.readings.push_back({{}, otherCount, best, false, 1 - confidence});
+        for (const int band : unsure)
+            result.unsure.push_back({band, best[std::size_t(band - 1)], {BandColour::Orange}});
+        // Its set's readings: band 3 otherwise far more often than band 2.
+        const auto weighed = [&best](std::size_t band, BandColour other, double weight) {
+            photo::Hypothesis h;
+            h.colours = best;
+            if (band < best.size())
+                h.colours[band] = other;
+            h.weight = weight;
+            return h;
+        };
+        result.record.search.hypotheses = {weighed(9, {}, 0.5), weighed(1, BandColour::Blue, 0.15),
+                                           weighed(2, BandColour::Orange, 0.35)};
+        QCOMPARE(shown(sureness(result)), said);
     }
 
     // Screen readers hear the best reading, and each reading in the list by its words.

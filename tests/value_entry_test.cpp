@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 
@@ -237,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
 // thousands. A separator before exactly three digits reads the region's way and the other
 // way too, offered; groups must be real ones; a number with a group separator is no code.
 // The regions, as their locales describe them (the window test checks Qt's data agrees).
-constexpr NumberStyle France{',', 0, false};   // fr_FR, fr_CH: groups apart by a space
-constexpr NumberStyle Germany{',', '.', false}; // de_DE, es_ES
+constexpr NumberStyle France{',', 0, false};      // fr_FR, fr_CH: groups apart by a space
+constexpr NumberStyle Germany{',', '.', false};   // de_DE, es_ES
 constexpr NumberStyle Switzerland{'.', 0, false}; // de_CH: 1’000’000
 constexpr NumberStyle Mexico{'.', ',', false};    // es_MX, en_US
 constexpr NumberStyle India{'.', ',', true};      // en_IN: 10,00,000
@@ -444,6 +445,79 @@ TEST(TypedValue, ReplacesTheWholeReading)
     EXPECT_EQ(screen.caption(Caption::Result), "1.00 kOhms");
     ASSERT_EQ(screen.proposals.size(), 1U);
     EXPECT_EQ(screen.proposals[0].text, "110.00\u00A0Ohms ±1\u00A0% (lu à l'envers)");
+}
+
+// A photo's readings taken: the one taken replaces the reading, the others are offered, and
+// the line under the value field says whether the reader was sure of the one shown, or which
+// band to check, for each as it is shown.
+struct PhotoCase {
+    const char* name;
+    std::vector<PhotoValue> readings;
+    std::size_t taken;
+    const char* said;
+};
+
+void PrintTo(const PhotoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PhotoReadings : public ::testing::TestWithParam<PhotoCase> {};
+
+TEST_P(PhotoReadings, SayHowSure)
+{
+    const PhotoCase& c = GetParam();
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.applyPhotoReadings(c.readings, c.taken);
+    EXPECT_EQ(screen.caption(Caption::ValueMessage), c.said);
+    EXPECT_EQ(screen.proposals.size() + 1, c.readings.size());
+}
+
+const Resistance FourK7{470, 1, DefaultTolerance, std::nullopt};
+const Resistance FortySevenK{470, 2, DefaultTolerance, std::nullopt};
+
+INSTANTIATE_TEST_SUITE_P(
+    Taken, PhotoReadings,
+    ::testing::Values(
+        PhotoCase{"sure, alone", {{FourK7, true, 0}}, 0, "Lu sur la photo."},
+        PhotoCase{"sure, with another",
+                  {{FourK7, true, 0}, {FortySevenK, false, 0}},
+                  0,
+                  "Lu sur la photo ; ses autres lectures sont proposées."},
+        PhotoCase{"unsure of band 3, alone",
+                  {{FourK7, false, 3}},
+                  0,
+                  "Lu sur la photo, lecture incertaine : vérifiez l'anneau 3."},
+        PhotoCase{"unsure of band 3, with another",
+                  {{FourK7, false, 3}, {FortySevenK, false, 0}},
+                  0,
+                  "Lu sur la photo, lecture incertaine : vérifiez l'anneau 3 ; ses autres "
+                  "lectures sont proposées."},
+        PhotoCase{"the other taken, unsure of no band named",
+                  {{FourK7, false, 3}, {FortySevenK, false, 0}},
+                  1,
+                  "Lu sur la photo, lecture incertaine ; ses autres lectures sont proposées."},
+        PhotoCase{
+            "unsure, alone", {{FourK7, false, 0}}, 0, "Lu sur la photo, lecture incertaine."}),
+    [](const ::testing::TestParamInfo<PhotoCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A proposal of another of the photo's readings says how sure the reader was of that one.
+TEST(PhotoReadings, ProposalTakenSaysItsOwn)
+{
+    testing::RecordingDisplay screen;
+    Calculator calc{screen};
+    calc.applyPhotoReadings({{FourK7, true, 0}, {FortySevenK, false, 0}}, 0);
+    ASSERT_EQ(screen.proposals.size(), 1U);
+    ASSERT_TRUE(calc.applyProposal(0));
+    EXPECT_EQ(screen.caption(Caption::ValueMessage),
+              "Lu sur la photo, lecture incertaine ; ses autres lectures sont proposées.");
+    EXPECT_EQ(screen.caption(Caption::Result), "47.00 KOhms");
 }
 
 TEST(TypedValue, RefusalChangesNothingButTheMessage)

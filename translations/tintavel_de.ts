@@ -28,6 +28,30 @@
         <translation>Vom Foto abgelesen; seine anderen Lesarten werden angeboten.</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Lu sur la photo, lecture incertaine.</source>
+        <extracomment>The same where the reader was unsure of the reading taken.</extracomment>
+        <translation>Vom Foto abgelesen, unsichere Lesart.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Lu sur la photo, lecture incertaine ; ses autres lectures sont proposées.</source>
+        <extracomment>The same, its other readings offered as buttons beside the result.</extracomment>
+        <translation>Vom Foto abgelesen, unsichere Lesart; seine anderen Lesarten werden angeboten.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Lu sur la photo, lecture incertaine : vérifiez l'anneau %1.</source>
+        <extracomment>The same where the reader names the band to check: %1 its number ("3").</extracomment>
+        <translation>Vom Foto abgelesen, unsichere Lesart: prüfen Sie Ring %1.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lu sur la photo, lecture incertaine : vérifiez l'anneau %1 ; ses autres lectures sont proposées.</source>
+        <extracomment>The same, its other readings offered as buttons beside the result: %1 the band's number.</extracomment>
+        <translation>Vom Foto abgelesen, unsichere Lesart: prüfen Sie Ring %1; seine anderen Lesarten werden angeboten.</translation>
+    </message>
+    <message>
         <location filename="../calculator/messages.h" line="+15" />
         <source>Erreur !</source>
         <extracomment>The title of every error box.</extracomment>
@@ -1160,7 +1184,7 @@ um seine Farbe zu wählen.</translation>
         <translation>Foto in Graustufen: Die Farben der Ringe lassen sich darauf nicht ablesen.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+34" />
+        <location filename="../window/photo/photo_command.cpp" line="+35" />
         <source>Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COULEUR]... [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a band's number and COULEUR for its colour.</extracomment>
         <translation>Aufruf: %1 --read-photo FOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=FARBE]... [--json]</translation>
@@ -1252,7 +1276,7 @@ um seine Farbe zu wählen.</translation>
         <translation>Gibt ein JSON-Dokument statt Zeilen aus.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_file.cpp" line="+23" />
+        <location filename="../window/photo/photo_file.cpp" line="+24" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>„%1“: Datei nicht gefunden.</translation>
@@ -1360,7 +1384,7 @@ um seine Farbe zu wählen.</translation>
         <translation>Enden: %1, %2 und %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_window.cpp" line="+35" />
+        <location filename="../window/photo/photo_window.cpp" line="+36" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Foto lesen — Tintavel</translation>
@@ -1438,13 +1462,31 @@ um seine Farbe zu wählen.</translation>
         <translation>Widerstand auf dem Foto gefunden; seine Enden lassen sich verschieben, ein Klick zeigt einen anderen. Beste Lesart: %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+15" />
+        <source>Anneau %1 fixé : %2</source>
+        <extracomment>What screen readers are told once a band is mended, before the new best reading: %1 the band's number, %2 the colour chosen as it stands in a sentence.</extracomment>
+        <translation>Ring %1 festgelegt: %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux fixé : %1</source>
+        <extracomment>The same once the band count is fixed: %1 the number of bands.</extracomment>
+        <translation>Ringzahl festgelegt: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux au choix de la lecture</source>
+        <extracomment>The same once the band count is left to the reader again.</extracomment>
+        <translation>Ringzahl der Lesung überlassen</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Recherche du corps de la résistance…</source>
         <extracomment>The same while the body through the place clicked is sought and read.</extracomment>
         <translation>Widerstandskörper wird gesucht…</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-17" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Die Eingabetaste oder ein Doppelklick übernimmt eine Lesart; auf dem Foto übernimmt die Eingabetaste die erste.</translation>
@@ -2085,6 +2127,91 @@ um seine Farbe zu wählen.</translation>
         <source>Ouvrir une photo — Tintavel</source>
         <extracomment>The title of the file chooser that opens a photo.</extracomment>
         <translation>Foto öffnen — Tintavel</translation>
+    </message>
+    <message>
+        <location filename="../window/photo/photo_band_list.cpp" line="+24" />
+        <source>Anneaux :</source>
+        <extracomment>Before the bands of a photo's best reading, under the photo.</extracomment>
+        <translation>Ringe:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2</source>
+        <comment>photo band</comment>
+        <extracomment>A band of a photo's best reading, on its button: %1 its number ("3"), %2 its colour as it stands in a sentence ("rouge").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Anneau %1 : %2</source>
+        <extracomment>What screen readers call a band of a photo's best reading that may be no other colour: %1 its number, %2 its colour as it stands in a sentence.</extracomment>
+        <translation>Ring %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Anneau %1 : %2, fixé</source>
+        <extracomment>What screen readers call a band of a photo's best reading whose colour the user fixed: %1 its number, %2 its colour as it stands in a sentence.</extracomment>
+        <translation>Ring %1: %2, festgelegt</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Un clic ou Espace propose ses couleurs, les plus probables d'abord ; en choisir une relit la photo avec cet anneau de cette couleur.</source>
+        <extracomment>What screen readers and the tooltip say of a band's button under the photo.</extracomment>
+        <translation>Ein Klick oder die Leertaste bietet seine Farben an, die wahrscheinlichsten zuerst; eine zu wählen liest das Foto erneut mit diesem Ring in dieser Farbe.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Toutes les couleurs</source>
+        <extracomment>Over the other colours in a band's menu, after its likely ones.</extracomment>
+        <translation>Alle Farben</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux : au choix</source>
+        <extracomment>The band count's button under the photo, left to the reader.</extracomment>
+        <translation>Ringzahl: beliebig</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux : %1</source>
+        <extracomment>The same, fixed by the user: %1 the number of bands ("5").</extracomment>
+        <translation>Ringzahl: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Au choix de la lecture</source>
+        <extracomment>In the band count's menu: the reader finds the number of bands.</extracomment>
+        <translation>Der Lesung überlassen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 anneaux</source>
+        <extracomment>In the band count's menu: %1 the number of bands ("4").</extracomment>
+        <translation>%1 Ringe</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Relit la photo avec 4, 5 ou 6 anneaux, ou en laisse le nombre au choix de la lecture.</source>
+        <extracomment>What screen readers and the tooltip say of the band count's button.</extracomment>
+        <translation>Liest das Foto erneut mit 4, 5 oder 6 Ringen oder überlässt ihre Zahl der Lesung.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo/photo_reading.cpp" line="+19" />
+        <source>Lecture incertaine : vérifiez l'anneau %1</source>
+        <extracomment>Under the photo, where the reader is unsure of its best reading: %1 the number of the band it is least sure of ("3"), in the reading's order.</extracomment>
+        <translation>Unsichere Lesart: prüfen Sie Ring %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture incertaine : vérifiez le nombre d'anneaux</source>
+        <extracomment>The same where it is unsure of how many bands the part has.</extracomment>
+        <translation>Unsichere Lesart: prüfen Sie die Zahl der Ringe</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture incertaine : vérifiez les anneaux</source>
+        <extracomment>The same where it is unsure of the bands, but of no one in particular.</extracomment>
+        <translation>Unsichere Lesart: prüfen Sie die Ringe</translation>
     </message>
 </context>
 </TS>

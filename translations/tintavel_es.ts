@@ -28,6 +28,30 @@
         <translation>Leído en la foto; se proponen sus otras lecturas.</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Lu sur la photo, lecture incertaine.</source>
+        <extracomment>The same where the reader was unsure of the reading taken.</extracomment>
+        <translation>Leído en la foto, lectura dudosa.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Lu sur la photo, lecture incertaine ; ses autres lectures sont proposées.</source>
+        <extracomment>The same, its other readings offered as buttons beside the result.</extracomment>
+        <translation>Leído en la foto, lectura dudosa; se proponen sus otras lecturas.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Lu sur la photo, lecture incertaine : vérifiez l'anneau %1.</source>
+        <extracomment>The same where the reader names the band to check: %1 its number ("3").</extracomment>
+        <translation>Leído en la foto, lectura dudosa: compruebe la banda %1.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lu sur la photo, lecture incertaine : vérifiez l'anneau %1 ; ses autres lectures sont proposées.</source>
+        <extracomment>The same, its other readings offered as buttons beside the result: %1 the band's number.</extracomment>
+        <translation>Leído en la foto, lectura dudosa: compruebe la banda %1; se proponen sus otras lecturas.</translation>
+    </message>
+    <message>
         <location filename="../calculator/messages.h" line="+15" />
         <source>Erreur !</source>
         <extracomment>The title of every error box.</extracomment>
@@ -1160,7 +1184,7 @@ para elegir su color.</translation>
         <translation>Foto en escala de grises: en ella no se leen los colores de las bandas.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_command.cpp" line="+34" />
+        <location filename="../window/photo/photo_command.cpp" line="+35" />
         <source>Usage : %1 --read-photo PHOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COULEUR]... [--json]</source>
         <extracomment>The command's usage, printed where its arguments are wrong: %1 the program's name. PHOTO stands for the photo's file, X1,Y1,X2,Y2 for the body's ends, X,Y for a place on it, I for a band's number and COULEUR for its colour.</extracomment>
         <translation>Uso: %1 --read-photo FOTO [--ends X1,Y1,X2,Y2 | --at X,Y] [--band I=COLOR]... [--json]</translation>
@@ -1252,7 +1276,7 @@ para elegir su color.</translation>
         <translation>Escribe un documento JSON en lugar de líneas.</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_file.cpp" line="+23" />
+        <location filename="../window/photo/photo_file.cpp" line="+24" />
         <source>« %1 » : fichier introuvable.</source>
         <extracomment>A photo cannot be read: %1 the file's name.</extracomment>
         <translation>«%1»: no se encuentra el archivo.</translation>
@@ -1360,7 +1384,7 @@ para elegir su color.</translation>
         <translation>Extremos: %1, %2 y %3, %4</translation>
     </message>
     <message>
-        <location filename="../window/photo/photo_window.cpp" line="+35" />
+        <location filename="../window/photo/photo_window.cpp" line="+36" />
         <source>Lire une photo — Tintavel</source>
         <extracomment>The title of the window where a photo is read.</extracomment>
         <translation>Leer una foto — Tintavel</translation>
@@ -1438,13 +1462,31 @@ para elegir su color.</translation>
         <translation>Resistencia encontrada en la foto; sus extremos se pueden mover, un clic muestra otra. Mejor lectura: %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+15" />
+        <source>Anneau %1 fixé : %2</source>
+        <extracomment>What screen readers are told once a band is mended, before the new best reading: %1 the band's number, %2 the colour chosen as it stands in a sentence.</extracomment>
+        <translation>Banda %1 fijada: %2</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux fixé : %1</source>
+        <extracomment>The same once the band count is fixed: %1 the number of bands.</extracomment>
+        <translation>Número de bandas fijado: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux au choix de la lecture</source>
+        <extracomment>The same once the band count is left to the reader again.</extracomment>
+        <translation>Número de bandas a elección de la lectura</translation>
+    </message>
+    <message>
+        <location line="+2" />
         <source>Recherche du corps de la résistance…</source>
         <extracomment>The same while the body through the place clicked is sought and read.</extracomment>
         <translation>Buscando el cuerpo de la resistencia…</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-17" />
         <source>Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.</source>
         <extracomment>The photo window's line once readings are listed: how to take one.</extracomment>
         <translation>Intro o un doble clic usa una lectura; en la foto, Intro usa la primera.</translation>
@@ -2085,6 +2127,91 @@ para elegir su color.</translation>
         <source>Ouvrir une photo — Tintavel</source>
         <extracomment>The title of the file chooser that opens a photo.</extracomment>
         <translation>Abrir una foto — Tintavel</translation>
+    </message>
+    <message>
+        <location filename="../window/photo/photo_band_list.cpp" line="+24" />
+        <source>Anneaux :</source>
+        <extracomment>Before the bands of a photo's best reading, under the photo.</extracomment>
+        <translation>Bandas:</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 %2</source>
+        <comment>photo band</comment>
+        <extracomment>A band of a photo's best reading, on its button: %1 its number ("3"), %2 its colour as it stands in a sentence ("rouge").</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Anneau %1 : %2</source>
+        <extracomment>What screen readers call a band of a photo's best reading that may be no other colour: %1 its number, %2 its colour as it stands in a sentence.</extracomment>
+        <translation>Banda %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Anneau %1 : %2, fixé</source>
+        <extracomment>What screen readers call a band of a photo's best reading whose colour the user fixed: %1 its number, %2 its colour as it stands in a sentence.</extracomment>
+        <translation>Banda %1: %2, fijada</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Un clic ou Espace propose ses couleurs, les plus probables d'abord ; en choisir une relit la photo avec cet anneau de cette couleur.</source>
+        <extracomment>What screen readers and the tooltip say of a band's button under the photo.</extracomment>
+        <translation>Un clic o Espacio ofrece sus colores, los más probables primero; elegir uno vuelve a leer la foto con esta banda de ese color.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Toutes les couleurs</source>
+        <extracomment>Over the other colours in a band's menu, after its likely ones.</extracomment>
+        <translation>Todos los colores</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux : au choix</source>
+        <extracomment>The band count's button under the photo, left to the reader.</extracomment>
+        <translation>Número de bandas: cualquiera</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nombre d'anneaux : %1</source>
+        <extracomment>The same, fixed by the user: %1 the number of bands ("5").</extracomment>
+        <translation>Número de bandas: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Au choix de la lecture</source>
+        <extracomment>In the band count's menu: the reader finds the number of bands.</extracomment>
+        <translation>A elección de la lectura</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 anneaux</source>
+        <extracomment>In the band count's menu: %1 the number of bands ("4").</extracomment>
+        <translation>%1 bandas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Relit la photo avec 4, 5 ou 6 anneaux, ou en laisse le nombre au choix de la lecture.</source>
+        <extracomment>What screen readers and the tooltip say of the band count's button.</extracomment>
+        <translation>Vuelve a leer la foto con 4, 5 o 6 bandas, o deja su número a elección de la lectura.</translation>
+    </message>
+    <message>
+        <location filename="../window/photo/photo_reading.cpp" line="+19" />
+        <source>Lecture incertaine : vérifiez l'anneau %1</source>
+        <extracomment>Under the photo, where the reader is unsure of its best reading: %1 the number of the band it is least sure of ("3"), in the reading's order.</extracomment>
+        <translation>Lectura dudosa: compruebe la banda %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture incertaine : vérifiez le nombre d'anneaux</source>
+        <extracomment>The same where it is unsure of how many bands the part has.</extracomment>
+        <translation>Lectura dudosa: compruebe el número de bandas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Lecture incertaine : vérifiez les anneaux</source>
+        <extracomment>The same where it is unsure of the bands, but of no one in particular.</extracomment>
+        <translation>Lectura dudosa: compruebe las bandas</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,7 @@ TForm1::TForm1(Shell shell, QWidget* parent)
     scrolling_ = new ScrollingContent(*this, *controls_.background,
                                       *controls_.caption(Caption::Result), announcer_);
     photoEntry_ =
-        new PhotoEntry(*this, [this](const std::vector<Resistance>& readings, std::size_t index) {
+        new PhotoEntry(*this, [this](const std::vector<PhotoValue>& readings, std::size_t index) {
             PhotoReadingTaken(readings, index);
         });
     wire();
@@ -228,7 +228,7 @@ void TForm1::Button9Click()
     labelsDialog_->activateWindow();
 }
 
-void TForm1::PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index)
+void TForm1::PhotoReadingTaken(const std::vector<PhotoValue>& readings, std::size_t index)
 {
     perform([this, &readings, index] { calculator_.applyPhotoReadings(readings, index); });
     scrolling_->bringResultIntoView();

@@ -67,9 +67,9 @@ public:
     void OptionClick(int option);
     void RAZ1Click();
     // The photo button (and Ctrl+O), and a reading taken from a photo: the readings best
-    // first, the place of the one taken.
+    // first, each as sure as the reader was of it, the place of the one taken.
     void Button8Click();
-    void PhotoReadingTaken(const std::vector<Resistance>& readings, std::size_t index);
+    void PhotoReadingTaken(const std::vector<PhotoValue>& readings, std::size_t index);
     // How photos come in: the button, a drop, a paste.
     PhotoEntry& photoEntry() const { return *photoEntry_; }
     // The labels button (and Ctrl+P): the window of sheets of labels, built then.

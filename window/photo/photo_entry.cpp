@@ -86,7 +86,7 @@ PhotoWindow& PhotoEntry::ensureWindow()
     if (!window_) {
         window_ = new PhotoWindow(&form_);
         connect(window_, &PhotoWindow::taken, this,
-                [this](const std::vector<Resistance>& readings, std::size_t index) {
+                [this](const std::vector<PhotoValue>& readings, std::size_t index) {
                     taken_(readings, index);
                 });
     }

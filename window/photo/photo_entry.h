@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "resistance.h"
+#include "calculator.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,7 +31,7 @@ QString askForPhoto(QWidget* parent);
 class PhotoEntry : public QObject {
     Q_OBJECT
 public:
-    using Taken = std::function<void(const std::vector<Resistance>& readings, std::size_t index)>;
+    using Taken = std::function<void(const std::vector<PhotoValue>& readings, std::size_t index)>;
     PhotoEntry(QWidget& form, Taken taken);
 
     void chooseFile();

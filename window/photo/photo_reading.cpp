@@ -2,6 +2,7 @@
 #include "photo_reading.h"
 
 #include "language.h"
+#include "translatable.h"
 
 #include "photo_finder.h"
 
@@ -12,6 +13,14 @@
 
 namespace tintavel {
 namespace {
+
+//: Under the photo, where the reader is unsure of its best reading: %1 the number of the band
+//: it is least sure of ("3"), in the reading's order.
+constexpr Marked CheckBand = TINTAVEL_TR("Lecture incertaine : vérifiez l'anneau %1");
+//: The same where it is unsure of how many bands the part has.
+constexpr Marked CheckCount = TINTAVEL_TR("Lecture incertaine : vérifiez le nombre d'anneaux");
+//: The same where it is unsure of the bands, but of no one in particular.
+constexpr Marked CheckBands = TINTAVEL_TR("Lecture incertaine : vérifiez les anneaux");
 
 // Around the body, as far as the reader looks for its outline and its caps.
 constexpr double Surroundings = 0.6;
@@ -135,6 +144,54 @@ std::optional<FoundEnds> partShown(const DecodedPhoto& whole)
     if (const auto part = photo::findPart(pixelsOf(*whole.image)))
         return endsOf(whole, part->axis, part->confidence);
     return std::nullopt;
+}
+
+std::optional<int> bandToCheck(const photo::Result& result)
+{
+    if (result.readings.empty() || result.unsure.empty())
+        return std::nullopt;
+    // The first reading's likeliest way, and the evidence of its set's readings.
+    const photo::Reading& first = result.readings.front();
+    const std::vector<photo::Hypothesis>& weighed = result.record.search.hypotheses;
+    const photo::Hypothesis* best = nullptr;
+    for (const photo::Hypothesis& h : weighed)
+        if (h.colours == first.colours && h.reversed == first.reversed &&
+            (!best || h.weight > best->weight))
+            best = &h;
+    if (!best)
+        return result.unsure.front().band;
+    std::optional<int> least;
+    double leastShare = 2;
+    for (const photo::Doubt& doubt : result.unsure) {
+        const auto band = static_cast<std::size_t>(doubt.band - 1);
+        double own = 0, all = 0;
+        for (const photo::Hypothesis& h : weighed) {
+            if (h.set != best->set || band >= h.colours.size())
+                continue;
+            all += h.weight;
+            if (h.colours[band] == doubt.read)
+                own += h.weight;
+        }
+        const double share = all > 0 ? own / all : 1;
+        if (share < leastShare) {
+            leastShare = share;
+            least = doubt.band;
+        }
+    }
+    return least;
+}
+
+Text sureness(const photo::Result& result)
+{
+    if (result.readings.empty() || result.readings.front().confidence >= photo::SureConfidence)
+        return {};
+    if (const std::optional<int> band = bandToCheck(result))
+        return Text(CheckBand, {Text::number(std::to_string(*band))});
+    const int count = result.readings.front().bandCount;
+    const bool counts =
+        std::any_of(result.readings.begin() + 1, result.readings.end(),
+                    [count](const photo::Reading& r) { return r.bandCount != count; });
+    return counts ? CheckCount : CheckBands;
 }
 
 bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second)

@@ -20,10 +20,10 @@ struct PhotoReading {
     photo::Result result;
     // The body's ends as the reader found them, in the photo's pixels, where it found a body.
     std::optional<std::pair<QPointF, QPointF>> ends;
-    double halfWidth = 0; // the body's as found, in the photo's pixels
+    double halfWidth = 0;                   // the body's as found, in the photo's pixels
     PhotoProblem kind = PhotoProblem::None; // the photo could not be decoded
     Text why;
-    QString problem; // `why` in the user's language (readPhotoFile only)
+    QString problem;       // `why` in the user's language (readPhotoFile only)
     bool notFound = false; // sought through a place, no body found there
 };
 
@@ -63,6 +63,16 @@ struct FoundEnds {
 std::optional<FoundEnds> bodyThrough(const DecodedPhoto& whole, QPointF place);
 // The likeliest resistor's body the whole photo shows.
 std::optional<FoundEnds> partShown(const DecodedPhoto& whole);
+
+// The band the user should check on a reading the reader is unsure of: among the bands of the
+// first reading it named unsure, the one whose paint takes least of its set's evidence (from 1,
+// in the reading's order); none where it named none.
+std::optional<int> bandToCheck(const photo::Result& result);
+
+// Whether the reader is sure of its first reading, in words: nothing where it is (its
+// confidence at SureConfidence or more), otherwise which band to check ("Lecture incertaine :
+// vérifiez l'anneau 3"), or the band count where another reading has another, or the bands.
+Text sureness(const photo::Result& result);
 
 // Whether a part decoded holds what a reading between these ends needs, at the scale it needs.
 bool holdsReading(const DecodedPhoto& decoded, QPointF first, QPointF second);

@@ -29,7 +29,7 @@ constexpr double Gap = 4;
 constexpr double WidthMargin = 1.1;
 constexpr double TickLength = 9;
 constexpr double BandMarkSize = 8;
-constexpr double LeastNumberedPitch = 13;
+constexpr double LeastNumberedPitch = 18;
 constexpr double ClickMarkRadius = 5;
 // Until the body is found, half its width is taken as a typical body's, a share of its length,
 // and a few screen pixels at least.
@@ -237,6 +237,33 @@ std::optional<int> PhotoView::endAt(QPointF widget) const
     return nearest;
 }
 
+QRectF PhotoView::bandMark(std::size_t band) const
+{
+    if (!body_ || !ends_[0] || !ends_[1] || band >= bands_.size())
+        return {};
+    const QPointF from = toWidget(body_->first);
+    const QPointF to = toWidget(body_->second);
+    const double length = QLineF(from, to).length();
+    if (length < 1)
+        return {};
+    const QPointF along = (to - from) / length;
+    const QPointF across(along.y(), -along.x());
+    const QPointF at = from + (to - from) * bands_[band].place;
+    const double near = std::max(LeastHalfWidth, WidthMargin * body_->halfWidth * zoom_) + Gap;
+    // The mark and its number, on the other side from the ends' line.
+    const QPointF middle = at - across * (near + BandMarkSize);
+    return QRectF(middle - QPointF(BandMarkSize, BandMarkSize),
+                  QSizeF(2 * BandMarkSize, 2 * BandMarkSize));
+}
+
+std::optional<int> PhotoView::bandAt(QPointF widget) const
+{
+    for (std::size_t i = 0; i < bands_.size(); ++i)
+        if (bandMark(i).contains(widget))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
 void PhotoView::announceEnds()
 {
     if (ends_[0] && ends_[1])
@@ -344,9 +371,8 @@ void PhotoView::paintMarks(QPainter& p) const
             p.setPen(thin(chosen ? ChosenMark : UnsureMark, 2));
             p.drawPolygon(mark);
         }
-        if (pitch >= LeastNumberedPitch || chosen || unsure)
-            label(p, at - across * (near + BandMarkSize + 9),
-                  QString::number(i + 1) + (unsure ? QStringLiteral("?") : QString()), small);
+        if (pitch >= LeastNumberedPitch)
+            label(p, at - across * (near + BandMarkSize + 9), QString::number(i + 1), small);
     }
 }
 
@@ -358,6 +384,10 @@ void PhotoView::mousePressEvent(QMouseEvent* event)
     }
     const QPointF at = event->position();
     pressedAt_ = at;
+    if (const auto band = bandAt(at)) {
+        emit bandClicked(*band);
+        return;
+    }
     if (const auto end = endAt(at)) {
         dragging_ = end;
         selected_ = end;
@@ -399,7 +429,9 @@ void PhotoView::mouseMoveEvent(QMouseEvent* event)
         forgetBody();
         update();
     }
-    setCursor(endAt(at) || dragging_ ? Qt::SizeAllCursor : Qt::CrossCursor);
+    setCursor(endAt(at) || dragging_ ? Qt::SizeAllCursor
+              : bandAt(at)           ? Qt::PointingHandCursor
+                                     : Qt::CrossCursor);
 }
 
 void PhotoView::mouseReleaseEvent(QMouseEvent* event)

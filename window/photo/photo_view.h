@@ -70,6 +70,8 @@ signals:
     void endsChanged(QPointF first, QPointF second);
     // One click, on no end and with no click waiting: the body through it is to be sought.
     void clicked(QPointF place);
+    // A click on a band's mark: that band (from the body's first end), to be mended.
+    void bandClicked(int band);
     void zoomChanged(double zoom);
 
 protected:
@@ -85,6 +87,9 @@ private:
     QPointF toPhoto(QPointF widget) const;
     QPointF toWidget(QPointF photo) const;
     std::optional<int> endAt(QPointF widget) const;
+    std::optional<int> bandAt(QPointF widget) const;
+    // Where a band's mark lies and how large, in the view's pixels.
+    QRectF bandMark(std::size_t band) const;
     QPointF clamped(QPointF photo) const;
     void moveSelected(QPointF by);
     void announceEnds();

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "language.h"
+#include "photo_band_list.h"
 #include "photo_entry.h"
 #include "photo_file.h"
 #include "photo_reading.h"
@@ -75,6 +76,13 @@ constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
 constexpr Marked Opening = TINTAVEL_TR("Ouverture de la photo…");
 //: The same while the part of the photo between the ends takes long to read.
 constexpr Marked Reading = TINTAVEL_TR("Lecture de la photo…");
+//: What screen readers are told once a band is mended, before the new best reading: %1 the
+//: band's number, %2 the colour chosen as it stands in a sentence.
+constexpr Marked Mended = TINTAVEL_TR("Anneau %1 fixé : %2");
+//: The same once the band count is fixed: %1 the number of bands.
+constexpr Marked CountMended = TINTAVEL_TR("Nombre d'anneaux fixé : %1");
+//: The same once the band count is left to the reader again.
+constexpr Marked CountLeft = TINTAVEL_TR("Nombre d'anneaux au choix de la lecture");
 //: The same while the body through the place clicked is sought and read.
 constexpr Marked Seeking = TINTAVEL_TR("Recherche du corps de la résistance…");
 
@@ -147,8 +155,24 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(close);
     side->addLayout(buttons);
 
+    // Under the photo, its bands and whether the reader is sure of them.
+    bandList_ = new BandList;
+    sureLine_ = new QLabel;
+    sureLine_->setObjectName(QStringLiteral("PhotoSure"));
+    sureLine_->setWordWrap(true);
+    sureLine_->setTextFormat(Qt::PlainText);
+    QFont bold = sureLine_->font();
+    bold.setBold(true);
+    sureLine_->setFont(bold);
+    // Room kept for it, so that the photo does not move as it comes and goes.
+    sureLine_->setMinimumHeight(sureLine_->fontMetrics().height());
+    auto* photoSide = new QVBoxLayout;
+    photoSide->addWidget(scroller_, 1);
+    photoSide->addWidget(bandList_);
+    photoSide->addWidget(sureLine_);
+
     auto* middle = new QHBoxLayout;
-    middle->addWidget(scroller_, 3);
+    middle->addLayout(photoSide, 3);
     middle->addLayout(side, 1);
     auto* all = new QVBoxLayout(this);
     all->addLayout(tools);
@@ -175,6 +199,13 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     });
     connect(view_, &PhotoView::endsChanged, this, &PhotoWindow::read);
     connect(view_, &PhotoView::clicked, this, &PhotoWindow::readThrough);
+    connect(view_, &PhotoView::bandClicked, this,
+            [this](int band) { bandList_->offerAt(static_cast<std::size_t>(band)); });
+    connect(bandList_, &BandList::paintChosen, this, &PhotoWindow::mendBand);
+    connect(bandList_, &BandList::countChosen, this, &PhotoWindow::fixBandCount);
+    connect(bandList_, &BandList::bandPointedAt, this, [this](std::optional<std::size_t> place) {
+        view_->chooseBand(place ? std::optional<int>(int(*place)) : std::nullopt);
+    });
     connect(open, &QPushButton::clicked, this, [this] {
         if (const QString path = askForPhoto(this); !path.isEmpty())
             openFile(path);
@@ -333,13 +364,61 @@ bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
 
 void PhotoWindow::read(QPointF first, QPointF second)
 {
+    // New ends: nothing of the bands mended between the others holds.
+    constraint_ = {};
+    mended_.clear();
+    readUnder(first, second);
+}
+
+void PhotoWindow::readUnder(QPointF first, QPointF second)
+{
     // The photo shown is read; none while another is on its way.
     if (source_.isNull() || !opening_.isNull())
         return;
     proposed_ = false;
     placing_ = false;
-    worker_->read(source_, first, second, Slack);
+    worker_->read(source_, first, second, Slack, constraint_);
     waitFor(Reading);
+}
+
+void PhotoWindow::readAgain()
+{
+    const auto& ends = view_->ends();
+    if (ends[0] && ends[1])
+        readUnder(*ends[0], *ends[1]);
+}
+
+void PhotoWindow::mendBand(std::size_t place, photo::BandColour paint)
+{
+    if (result_.bands.empty() || place >= result_.bands.size())
+        return;
+    // The first reading's band set read again, the paints fixed before kept where it is the
+    // same set, this one's paint fixed.
+    photo::Constraint next;
+    for (const photo::ReadBand& band : result_.bands)
+        next.places.push_back(band.place);
+    if (constraint_.places.size() == next.places.size())
+        for (const auto& fixed : constraint_.fixed)
+            if (fixed.first != place)
+                next.fixed.push_back(fixed);
+    next.fixed.emplace_back(place, paint);
+    next.bandCount = constraint_.bandCount;
+    constraint_ = next;
+    // Said as the reading's order numbers it.
+    const bool reversed = !result_.readings.empty() && result_.readings.front().reversed;
+    const std::size_t n = result_.bands.size();
+    mended_ = shown(Text(Mended, {Text::number(std::to_string(reversed ? n - place : place + 1)),
+                                  photo::namedColour(paint).inSentence}));
+    readAgain();
+}
+
+void PhotoWindow::fixBandCount(std::optional<int> count)
+{
+    constraint_ = {};
+    constraint_.bandCount = count;
+    mended_ = count ? shown(Text(CountMended, {Text::number(std::to_string(*count))}))
+                    : translated(CountLeft);
+    readAgain();
 }
 
 void PhotoWindow::readThrough(QPointF place)
@@ -358,6 +437,9 @@ void PhotoWindow::clearResult()
     result_ = {};
     list_->clear();
     unsure_->clear();
+    bandList_->clearBands();
+    view_->showBands({}, std::nullopt);
+    sureLine_->clear();
     takeButton_->setEnabled(false);
 }
 
@@ -394,6 +476,9 @@ void PhotoWindow::showResult()
         doubts << shown(photo::doubtText(doubt));
     unsure_->setText(doubts.join(QLatin1Char('\n')));
     if (result_.readings.empty()) {
+        bandList_->clearBands();
+        view_->showBands({}, std::nullopt);
+        sureLine_->clear();
         const QString why = shown(photo::failureText(result_));
         status_->setText(why);
         takeButton_->setEnabled(false);
@@ -407,9 +492,34 @@ void PhotoWindow::showResult()
     list_->setCurrentRow(0);
     takeButton_->setEnabled(true);
     status_->setText(translated(HowToTake));
-    QStringList said{shown(
-        Text(proposed_ ? PartFound : BestReading, {photo::readingText(result_.readings.front())}))};
+
+    // The best reading's bands, under the photo and beside the body, the one to check pointed
+    // at where the reader is unsure.
+    const photo::Reading& best = result_.readings.front();
+    const QString doubt = shown(sureness(result_));
+    const std::optional<int> toCheck = doubt.isEmpty() ? std::nullopt : bandToCheck(result_);
+    std::vector<std::size_t> fixed;
+    for (const auto& [place, paint] : constraint_.fixed)
+        fixed.push_back(place);
+    bandList_->showBands(result_.bands, best.reversed, fixed, constraint_.bandCount, toCheck);
+    std::vector<PhotoView::BandMark> marks;
+    for (const photo::ReadBand& band : result_.bands)
+        marks.push_back({band.place, QColor::fromRgb(static_cast<QRgb>(
+                                         photo::namedColour(band.colour).colour.rgb()))});
+    std::optional<int> pointed;
+    if (toCheck)
+        pointed = best.reversed ? int(result_.bands.size()) - *toCheck : *toCheck - 1;
+    view_->showBands(std::move(marks), pointed);
+    sureLine_->setText(doubt);
+
+    QStringList said;
+    if (!mended_.isEmpty())
+        said << mended_;
+    said << shown(Text(proposed_ ? PartFound : BestReading, {photo::readingText(best)}));
+    if (!doubt.isEmpty())
+        said << doubt;
     said << doubts;
+    mended_.clear();
     announcer_->announce(spoken(said.join(QStringLiteral(". "))));
 }
 
@@ -417,9 +527,16 @@ void PhotoWindow::take(int index)
 {
     if (index < 0 || index >= static_cast<int>(result_.readings.size()))
         return;
-    std::vector<Resistance> readings;
-    for (const photo::Reading& reading : result_.readings)
-        readings.push_back(reading.resistance);
+    // Only the first reading can be sure; it names the band to check where it is not.
+    std::vector<PhotoValue> readings;
+    for (std::size_t i = 0; i < result_.readings.size(); ++i) {
+        PhotoValue value;
+        value.resistance = result_.readings[i].resistance;
+        value.sure = i == 0 && sureness(result_).empty();
+        if (i == 0 && !value.sure)
+            value.bandToCheck = bandToCheck(result_).value_or(0);
+        readings.push_back(value);
+    }
     emit taken(readings, static_cast<std::size_t>(index));
 }
 

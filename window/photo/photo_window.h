@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculator.h"
 #include "photo_file.h"
 #include "photo_reader.h"
 #include "photo_reading.h"
@@ -23,6 +24,7 @@ class QTimer;
 namespace tintavel {
 
 class Announcer;
+class BandList;
 class PhotoView;
 class PhotoWorker;
 
@@ -47,6 +49,8 @@ public:
 
     PhotoView* view() const { return view_; }
     QListWidget* readingsList() const { return list_; }
+    BandList* bandList() const { return bandList_; }
+    QLabel* sureLine() const { return sureLine_; }
     QLabel* statusLine() const { return status_; }
     const photo::Result& result() const { return result_; }
 
@@ -57,7 +61,7 @@ public:
 
 signals:
     // The readings, best first, and the place of the one taken.
-    void taken(const std::vector<Resistance>& readings, std::size_t index);
+    void taken(const std::vector<tintavel::PhotoValue>& readings, std::size_t index);
     // A photo asked for is shown, or refused (its reason on the status line).
     void photoShown(bool opened);
     // The ends last put down are read, or could not be (why on the status line).
@@ -71,6 +75,10 @@ private:
     void showPhoto(const QImage& shown, QSize photoSize);
     void opened(const DecodedPhoto& whole, const std::optional<FoundEnds>& part);
     void read(QPointF first, QPointF second);
+    void readUnder(QPointF first, QPointF second);
+    void readAgain();
+    void mendBand(std::size_t place, photo::BandColour paint);
+    void fixBandCount(std::optional<int> count);
     void readThrough(QPointF place);
     void readingDone(const PhotoReading& reading);
     void clearResult();
@@ -87,6 +95,8 @@ private:
     QScrollArea* scroller_ = nullptr;
     QListWidget* list_ = nullptr;
     QLabel* unsure_ = nullptr;
+    BandList* bandList_ = nullptr;
+    QLabel* sureLine_ = nullptr;
     QLabel* status_ = nullptr;
     QAbstractButton* takeButton_ = nullptr;
     Announcer* announcer_ = nullptr;
@@ -105,6 +115,10 @@ private:
     // program, and go where the reader places them.
     bool proposed_ = false;
     bool placing_ = false;
+    // The bands mended on the ends shown (the band set, paints fixed, the band count), and what
+    // was mended, said with the next reading.
+    photo::Constraint constraint_;
+    QString mended_;
 };
 
 } // namespace tintavel

@@ -51,13 +51,15 @@ void PhotoWorker::readThrough(const PhotoSource& source, QPointF place, double s
     ask(std::move(request));
 }
 
-void PhotoWorker::read(const PhotoSource& source, QPointF first, QPointF second, double slack)
+void PhotoWorker::read(const PhotoSource& source, QPointF first, QPointF second, double slack,
+                       const photo::Constraint& constraint)
 {
     Request request;
     request.source = source;
     request.first = first;
     request.second = second;
     request.slack = slack;
+    request.constraint = constraint;
     ask(std::move(request));
 }
 
@@ -146,7 +148,7 @@ std::optional<PhotoWorker::Answer> PhotoWorker::work(const Request& request)
             return std::nullopt;
         }
     }
-    answer.reading = readDecoded(*part_, first, second);
+    answer.reading = readDecoded(*part_, first, second, request.constraint);
     if (!part_->image)
         part_.reset();
     return answer;

@@ -32,7 +32,9 @@ public:
     void open(const PhotoSource& source);
     // Reads the photo between two ends: the part around them decoded with `slack` to spare,
     // and read again while the ends move within it.
-    void read(const PhotoSource& source, QPointF first, QPointF second, double slack);
+    // Under a constraint (the bands mended), every reading keeps to it.
+    void read(const PhotoSource& source, QPointF first, QPointF second, double slack,
+              const photo::Constraint& constraint = {});
     // Seeks the body through a place on the photo last opened, and reads it where found.
     void readThrough(const PhotoSource& source, QPointF place, double slack);
     // Calls off what runs or waits; nothing comes back of it.
@@ -58,6 +60,7 @@ private:
         PhotoSource source;
         QPointF first, second; // the ends, or the place (first)
         double slack = 0;
+        photo::Constraint constraint;
     };
     struct Answer {
         quint64 number = 0;
