@@ -44,8 +44,12 @@ QAccessibleInterface* accessibleControl(const QString& className, QObject* objec
     if (!widget)
         return nullptr;
     // The main window is a plain widget: present it as the window it is.
-    if (widget->isWindow() && className == QLatin1String("tintavel::TForm1"))
+    if (widget->isWindow() && (className == QLatin1String("tintavel::TForm1") ||
+                               className == QLatin1String("tintavel::PhotoWindow")))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // The photo, on which the ends are put and moved: a picture that takes the focus.
+    if (className == QLatin1String("tintavel::PhotoView"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String(Shape::staticMetaObject.className())) {
         auto* shape = static_cast<Shape*>(widget);
         if (shape->isPressable())

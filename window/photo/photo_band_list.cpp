@@ -25,6 +25,8 @@ constexpr Marked BandsTitle = TINTAVEL_TR("Anneaux :");
 //: A band of a photo's best reading, on its button: %1 its number ("3"), %2 its colour as it
 //: stands in a sentence ("rouge").
 constexpr Marked BandButton = TINTAVEL_TR_IN("%1 %2", "photo band");
+//: The same for a band whose colour the user fixed: %1 its number, %2 its colour.
+constexpr Marked FixedBandButton = TINTAVEL_TR("%1 %2 ✓");
 //: What screen readers call a band of a photo's best reading that may be no other colour: %1
 //: its number, %2 its colour as it stands in a sentence.
 constexpr Marked BandName = TINTAVEL_TR("Anneau %1 : %2");
@@ -112,7 +114,6 @@ void BandList::clearBands()
         delete button;
     buttons_.clear();
     bands_.clear();
-    title_->setBuddy(nullptr);
     setEnabled(false);
 }
 
@@ -120,7 +121,31 @@ void BandList::showBands(const std::vector<photo::ReadBand>& bands, bool reverse
                          const std::vector<std::size_t>& fixed, std::optional<int> count,
                          std::optional<int> bandToCheck)
 {
-    clearBands();
+    // The same buttons where there are as many bands, so that the one with the focus keeps it.
+    if (bands.size() != buttons_.size()) {
+        const bool focused = std::any_of(buttons_.begin(), buttons_.end(),
+                                         [](const QToolButton* b) { return b->hasFocus(); });
+        clearBands();
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            auto* button = new QToolButton;
+            button->setObjectName(QStringLiteral("PhotoBand%1").arg(i + 1));
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->setAccessibleDescription(translated(BandHelp));
+            button->installEventFilter(this);
+            connect(button, &QToolButton::clicked, this, [this, i] { offer(int(i)); });
+            row_->insertWidget(static_cast<int>(i) + 1, button);
+            buttons_.push_back(button);
+        }
+        // Tab goes from band to band, then to the count.
+        for (std::size_t i = 0; i + 1 < buttons_.size(); ++i)
+            setTabOrder(buttons_[i], buttons_[i + 1]);
+        if (!buttons_.empty()) {
+            setTabOrder(buttons_.back(), count_);
+            if (focused)
+                buttons_.front()->setFocus(Qt::OtherFocusReason);
+        }
+    }
     bands_ = bands;
     reversed_ = reversed;
     if (reversed)
@@ -128,31 +153,23 @@ void BandList::showBands(const std::vector<photo::ReadBand>& bands, bool reverse
     for (std::size_t i = 0; i < bands_.size(); ++i) {
         const photo::ReadBand& band = bands_[i];
         const int n = static_cast<int>(i) + 1;
-        auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("PhotoBand%1").arg(n));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFocusPolicy(Qt::StrongFocus);
+        QToolButton* button = buttons_[i];
         button->setIcon(swatch(band.colour));
         const Text colour = photo::namedColour(band.colour).inSentence;
-        button->setText(shown(Text(BandButton, {Text::number(number(n).toStdString()), colour})));
+        const Text numbered = Text::number(number(n).toStdString());
+        // Fixed by the user: ticked; the band to check: in bold.
         const bool isFixed = std::find(fixed.begin(), fixed.end(), placeOf(int(i))) != fixed.end();
+        button->setText(shown(Text(isFixed ? FixedBandButton : BandButton, {numbered, colour})));
         QFont font = button->font();
-        font.setBold(isFixed || bandToCheck == n);
+        font.setBold(bandToCheck == n);
         button->setFont(font);
         // Its colour, and the others it may be; or that the user fixed it.
-        const Text numbered = Text::number(number(n).toStdString());
-        button->setAccessibleName(isFixed ? shown(Text(FixedBand, {numbered, colour}))
-                                  : band.otherwise.empty()
-                                      ? shown(Text(BandName, {numbered, colour}))
-                                      : shown(photo::doubtText({n, band.colour, band.otherwise})));
-        button->setAccessibleDescription(translated(BandHelp));
+        button->setAccessibleName(isFixed                ? shown(Text(FixedBand, {numbered, colour}))
+                                  : band.otherwise.empty() ? shown(Text(BandName, {numbered, colour}))
+                                                           : shown(photo::doubtText(
+                                                                 {n, band.colour, band.otherwise})));
         button->setToolTip(button->accessibleName() + QStringLiteral("\n") + translated(BandHelp));
-        button->installEventFilter(this);
-        connect(button, &QToolButton::clicked, this, [this, i] { offer(int(i)); });
-        row_->insertWidget(static_cast<int>(i) + 1, button);
-        buttons_.push_back(button);
     }
-    title_->setBuddy(buttons_.empty() ? nullptr : buttons_.front());
     count_->setText(count ? shown(Text(FixedCount, {Text::number(number(*count).toStdString())}))
                           : translated(AnyCount));
     for (QAction* action : count_->menu()->actions()) {
@@ -160,11 +177,6 @@ void BandList::showBands(const std::vector<photo::ReadBand>& bands, bool reverse
         action->setChecked(action->data().isValid() ? count && action->data().toInt() == *count
                                                     : !count);
     }
-    // Tab goes from band to band, then to the count.
-    for (std::size_t i = 0; i + 1 < buttons_.size(); ++i)
-        setTabOrder(buttons_[i], buttons_[i + 1]);
-    if (!buttons_.empty())
-        setTabOrder(buttons_.back(), count_);
     setEnabled(true);
 }
 

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -502,6 +503,14 @@ void PhotoWindow::showResult()
     for (const auto& [place, paint] : constraint_.fixed)
         fixed.push_back(place);
     bandList_->showBands(result_.bands, best.reversed, fixed, constraint_.bandCount, toCheck);
+    // Tab goes from the photo (its ends first) to the bands, the band count, then the readings.
+    QWidget* previous = view_;
+    for (int band = 0; band < bandList_->bandCount(); ++band) {
+        setTabOrder(previous, bandList_->bandButton(band));
+        previous = bandList_->bandButton(band);
+    }
+    setTabOrder(previous, bandList_->countButton());
+    setTabOrder(bandList_->countButton(), list_);
     std::vector<PhotoView::BandMark> marks;
     for (const photo::ReadBand& band : result_.bands)
         marks.push_back({band.place, QColor::fromRgb(static_cast<QRgb>(
