@@ -2142,6 +2142,12 @@ to choose its colour.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>%1 %2 ✓</source>
+        <extracomment>The same for a band whose colour the user fixed: %1 its number, %2 its colour.</extracomment>
+        <translation>%1 %2 ✓</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Anneau %1 : %2</source>
         <extracomment>What screen readers call a band of a photo's best reading that may be no other colour: %1 its number, %2 its colour as it stands in a sentence.</extracomment>
