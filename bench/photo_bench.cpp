@@ -5,6 +5,9 @@
 // - top-1 and top-3 (the true value first, among the first three) by band count and body, and
 //   the band count right, with the ends as labelled and moved at random (a fixed seed; each
 //   end up to 5 % of the length along the body and 3 % across);
+// - the same with the ends found as the window finds them: from one click on the middle half of
+//   the body (seeded), and from nothing (the part the photo shows), each with the points of
+//   top-1 it costs (a photo whose part is not found counts as missed);
 // - each colour's accuracy and what it was read as, over the first readings whose band count
 //   is right;
 // - the calibration: the first reading's confidence against how often it is right, its
@@ -14,12 +17,13 @@
 //   exposure a stop up and down, saturation 30 % up and down, JPEG quality 50, a pixel of
 //   blur), each with the points of top-1 it costs;
 // - the median and slowest times of decoding and of reading, one photo at a time.
-// Usage: photo_bench FOLDER... [--moves N] [--no-changes] [--threads N] [--verbose]
+// Usage: photo_bench FOLDER... [--moves N] [--no-changes] [--no-finders] [--threads N] [--verbose]
 //        (for a developer: --explain, --only NAME, --pictures FOLDER)
 #include "labelled_photos.h"
 #include "photo_paint_model.h"
 #include "photo_reader.h"
 #include "photo_reading.h"
+#include "photo_file.h"
 #include "photo_record.h"
 
 #include <QBuffer>
@@ -219,6 +223,7 @@ struct Job {
     const Labelled* photo = nullptr;
     photo::Point first, second;
     QString change;
+    bool lost = false; // no body found where the ends are sought: read as nothing
     bool decoded = false;
     QString problem;
     photo::Result result;
@@ -228,6 +233,10 @@ struct Job {
 void run(Job& job, const photo::Parameters& parameters, bool keepImage, QImage* image = nullptr,
          QPoint* origin = nullptr)
 {
+    if (job.lost) {
+        job.decoded = true;
+        return;
+    }
     const QString path = job.photo->folder + QLatin1Char('/') + job.photo->file;
     const QPointF from(job.first.x, job.first.y), to(job.second.x, job.second.y);
     QElapsedTimer clock;
@@ -265,6 +274,32 @@ void runAll(std::vector<Job>& jobs, const photo::Parameters& parameters, unsigne
         workers.emplace_back([&] {
             for (std::size_t i = next++; i < jobs.size(); i = next++)
                 run(jobs[i], parameters, false);
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+// The ends as the window finds them, on the photo decoded whole as it shows it: through a place
+// on the body, or with no place at all.
+void findEnds(std::vector<Job>& jobs, const std::vector<std::optional<QPointF>>& places,
+              unsigned threads)
+{
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < std::max(1u, threads); ++t)
+        workers.emplace_back([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                Job& job = jobs[i];
+                const QString path = job.photo->folder + QLatin1Char('/') + job.photo->file;
+                const DecodedPhoto whole = decodeSource(PhotoSource::file(path), {}, LongestShown);
+                const std::optional<FoundEnds> found =
+                    places[i] ? bodyThrough(whole, *places[i]) : partShown(whole);
+                job.lost = !found;
+                if (found) {
+                    job.first = {found->first.x(), found->first.y()};
+                    job.second = {found->second.x(), found->second.y()};
+                }
+            }
         });
     for (std::thread& worker : workers)
         worker.join();
@@ -420,7 +455,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     QStringList folders;
-    bool verbose = false, explain = false, changes = true;
+    bool verbose = false, explain = false, changes = true, finders = true;
     int moves = 1;
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     QString only, pictures;
@@ -433,6 +468,8 @@ int main(int argc, char* argv[])
             explain = verbose = true;
         else if (a == QLatin1String("--no-changes"))
             changes = false;
+        else if (a == QLatin1String("--no-finders"))
+            finders = false;
         else if (a == QLatin1String("--moves") && more)
             moves = arguments[++i].toInt();
         else if (a == QLatin1String("--threads") && more)
@@ -443,7 +480,7 @@ int main(int argc, char* argv[])
             pictures = arguments[++i];
         else if (a.startsWith(QLatin1String("--"))) {
             std::fprintf(stderr, "usage: photo_bench FOLDER... [--moves N] [--no-changes] "
-                                 "[--threads N] [--verbose] [--explain] [--only NAME] "
+                                 "[--no-finders] [--threads N] [--verbose] [--explain] [--only NAME] "
                                  "[--pictures FOLDER]\n");
             return 2;
         } else
@@ -605,7 +642,8 @@ int main(int argc, char* argv[])
     std::printf("  first readings at %.2f or more (sure): %d of %zu, right %.1f%%\n",
                 photo::SureConfidence, sure, asRead.size(), share(sureRight, sure));
 
-    double lostToMoves = 0;
+    // NaN where not measured.
+    double lostToMoves = std::nan("");
     if (moves > 0) {
         Figures moved;
         for (int m = 0; m < moves; ++m) {
@@ -624,8 +662,43 @@ int main(int argc, char* argv[])
         lostToMoves = top1Of(figures) - top1Of(moved);
     }
 
-    double worstChange = 0;
+    // The ends found as the window finds them: one click on the middle half of the body, across
+    // it up to 3 % of its length off the labelled line; or none.
+    double lostToClick = std::nan(""), lostToNothing = std::nan("");
+    if (finders) {
+        std::uniform_real_distribution<double> unit(-1.0, 1.0);
+        for (const bool click : {true, false}) {
+            std::vector<Job> jobs = jobsFor({}, false, random);
+            std::vector<std::optional<QPointF>> places;
+            for (const Job& job : jobs) {
+                if (!click) {
+                    places.emplace_back();
+                    continue;
+                }
+                const photo::Point a = job.first, b = job.second;
+                const double along = 0.5 + 0.25 * unit(random), across = 0.03 * unit(random);
+                places.emplace_back(QPointF(a.x + along * (b.x - a.x) - across * (b.y - a.y),
+                                            a.y + along * (b.y - a.y) + across * (b.x - a.x)));
+            }
+            findEnds(jobs, places, threads);
+            runAll(jobs, parameters, threads);
+            const Figures f = tally(jobs);
+            const auto lost = std::count_if(jobs.begin(), jobs.end(),
+                                            [](const Job& job) { return job.lost; });
+            printTallies(click ? "Ends found from one click on the middle half of the body:"
+                               : "Ends found with no click (the part the photo shows):",
+                         f);
+            std::printf("  no body found on %td photos\n", lost);
+            (click ? lostToClick : lostToNothing) = top1Of(figures) - top1Of(f);
+        }
+        std::printf("Top-1 points lost to the ends found: from one click %+.1f, from nothing "
+                    "%+.1f\n",
+                    lostToClick, lostToNothing);
+    }
+
+    double worstChange = std::nan("");
     if (changes) {
+        worstChange = 0;
         std::printf("Camera changes (top-1 / top-3, band count, and the top-1 points lost):\n");
         for (const Change& change : Changes) {
             std::vector<Job> jobs = jobsFor(QString::fromLatin1(change.name), false, random);
@@ -679,10 +752,16 @@ int main(int argc, char* argv[])
         {"calibration error", error, 0.10, true},
         {"top-1 lost to a camera change (points)", worstChange, 5, true},
         {"top-1 lost to moved ends (points)", lostToMoves, 5, true},
+        {"top-1 lost to ends from one click (points)", lostToClick, 5, true},
         {"reading, median (ms)", median(readTimes), 30, true},
     };
     std::printf("Goals:\n");
     for (const Goal& goal : goals) {
+        if (std::isnan(goal.value)) {
+            std::printf("  %-40s %7s  %s %6.2f  not measured\n", goal.what, "-",
+                        goal.atMost ? "<=" : ">=", goal.goal);
+            continue;
+        }
         const bool met = goal.atMost ? goal.value <= goal.goal : goal.value >= goal.goal;
         std::printf("  %-40s %7.2f  %s %6.2f  %s\n", goal.what, goal.value,
                     goal.atMost ? "<=" : ">=", goal.goal, met ? "met" : "short");
