@@ -444,25 +444,24 @@ double likeness(const Pixels& pixels, const Axis& axis, const Blob& blob,
     return shape * std::max(0.0, standing) * led;
 }
 
-} // namespace
-
-std::optional<Axis> axisThrough(const Pixels& pixels, Point click,
-                                const FinderParameters& parameters)
+// Whether a place lies on an axis' body: between its ends, within its half width and this
+// share more of it.
+bool onBody(const Axis& axis, Point place, double slack)
 {
-    if (pixels.width < 2 || pixels.height < 2 || !pixels.data)
-        return std::nullopt;
-    Pyramid pyramid(pixels);
-    const auto found = bodyAt(pyramid, click, scalesFor(pixels, parameters), parameters);
-    if (!found)
-        return std::nullopt;
-    return placed(pixels, *found, parameters);
+    const double length = axis.length();
+    if (length <= 0)
+        return false;
+    const double ux = (axis.to.x - axis.from.x) / length, uy = (axis.to.y - axis.from.y) / length;
+    const double dx = place.x - axis.from.x, dy = place.y - axis.from.y;
+    const double along = dx * ux + dy * uy, across = std::abs(-dx * uy + dy * ux);
+    return along >= 0 && along <= length && across <= (1 + slack) * axis.halfWidth;
 }
 
-std::optional<FoundPart> findPart(const Pixels& pixels, const FinderParameters& parameters)
+// The likeliest part about the seeds of the photo, of those `wanted` accepts.
+template <typename Wanted>
+std::optional<FoundPart> likeliestPart(const Pixels& pixels, Pyramid& pyramid,
+                                       const FinderParameters& parameters, Wanted wanted)
 {
-    if (pixels.width < 2 || pixels.height < 2 || !pixels.data)
-        return std::nullopt;
-    Pyramid pyramid(pixels);
     const std::vector<double> scales = scalesFor(pixels, parameters);
     std::optional<FoundPart> best;
     for (const Seed& seed : seedsOf(pyramid, parameters)) {
@@ -475,6 +474,8 @@ std::optional<FoundPart> findPart(const Pixels& pixels, const FinderParameters& 
         if (!blob)
             continue;
         const Axis axis = placed(pixels, *blob, parameters);
+        if (!wanted(axis))
+            continue;
         const double confidence = likeness(pixels, axis, *blob, parameters);
         if (!best || confidence > best->confidence)
             best = FoundPart{axis, confidence};
@@ -482,6 +483,34 @@ std::optional<FoundPart> findPart(const Pixels& pixels, const FinderParameters& 
     if (!best || best->confidence < parameters.leastConfidence)
         return std::nullopt;
     return best;
+}
+
+} // namespace
+
+std::optional<Axis> axisThrough(const Pixels& pixels, Point click,
+                                const FinderParameters& parameters)
+{
+    if (pixels.width < 2 || pixels.height < 2 || !pixels.data)
+        return std::nullopt;
+    Pyramid pyramid(pixels);
+    if (const auto found = bodyAt(pyramid, click, scalesFor(pixels, parameters), parameters))
+        return placed(pixels, *found, parameters);
+    // Nothing grows from the click itself (a band or a glint the colour of what lies around, a
+    // body barely apart from it): the likeliest part the photo shows whose body holds it.
+    const auto part = likeliestPart(pixels, pyramid, parameters, [&](const Axis& axis) {
+        return onBody(axis, click, parameters.clickSlack);
+    });
+    if (!part)
+        return std::nullopt;
+    return part->axis;
+}
+
+std::optional<FoundPart> findPart(const Pixels& pixels, const FinderParameters& parameters)
+{
+    if (pixels.width < 2 || pixels.height < 2 || !pixels.data)
+        return std::nullopt;
+    Pyramid pyramid(pixels);
+    return likeliestPart(pixels, pyramid, parameters, [](const Axis&) { return true; });
 }
 
 } // namespace tintavel::photo

@@ -88,6 +88,9 @@ struct FinderParameters {
     double standingOut = 1.5;
     double withoutLeads = 0.5;
     double leastConfidence = 0.15;
+    // From a click where no body grows from the place itself: the likeliest part whose body
+    // holds the click, within this share of its half width more.
+    double clickSlack = 0.5;
     AxisParameters axis;
 };
 
@@ -97,8 +100,9 @@ struct FoundPart {
     double confidence = 0;
 };
 
-// The body through `click` (any place on it), its axis and both ends; none where no body is
-// found there.
+// The body through `click` (any place on it), its axis and both ends; where none grows from
+// the click itself, the likeliest part the photo shows whose body holds it; none where no body
+// is found there.
 std::optional<Axis> axisThrough(const Pixels& pixels, Point click,
                                 const FinderParameters& parameters = {});
 

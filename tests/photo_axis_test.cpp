@@ -183,6 +183,26 @@ TEST_P(FromOneClick, FindsBothEnds)
 
 INSTANTIATE_TEST_SUITE_P(Drawn, FromOneClick, ::testing::ValuesIn(drawnScenes()), nameOf);
 
+// A click on a band the colour of what lies around, where nothing departs from it: the body
+// that holds the click all the same; a click beside the body, none.
+TEST(FromOneClick, OnABandTheColourOfWhatLiesAround)
+{
+    Scene scene = drawn(Beige, Grey, 20);
+    scene.shadow = 0;
+    scene.bands = {{testing::PaintRed, 0.2, 0.07},
+                   {Grey, 0.5, 0.1},
+                   {testing::PaintRed, 0.72, 0.07},
+                   {testing::PaintGold, 0.86, 0.05}};
+    const SyntheticPhoto photo(scene);
+    const Frame frame = frameOf(scene.first, scene.second);
+    const Point onTheBand = along(scene.first, frame.along, 0.5 * frame.length);
+    const auto axis = axisThrough(photo.pixels(), onTheBand);
+    ASSERT_TRUE(axis);
+    EXPECT_LE(endError(*axis, scene.first, scene.second), Near);
+    const Point beside = along(onTheBand, frame.across, 2.5 * scene.radius * frame.length);
+    EXPECT_FALSE(axisThrough(photo.pixels(), beside));
+}
+
 class FromNothing : public ::testing::TestWithParam<Drawn> {};
 
 // With nothing marked, the part is found, and said to be one.
