@@ -518,6 +518,7 @@ template <std::size_t N> bool hasAny(QByteArrayView head, const std::array<const
 // The module that decodes, loaded on the first HEIF photo: libheif and its codecs do not load
 // at start.
 struct Module {
+    QLibrary* library = nullptr; // kept loaded for the run
     HeifDecodesEntry decodes = nullptr;
     HeifDecodeEntry decode = nullptr;
 };
@@ -527,12 +528,15 @@ const Module& module()
     static Module loaded;
     static std::once_flag once;
     std::call_once(once, [] {
-        auto* library = new QLibrary(QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/" TINTAVEL_HEIF_MODULE));
-        loaded.decodes = reinterpret_cast<HeifDecodesEntry>(library->resolve(HeifDecodesName));
-        loaded.decode = reinterpret_cast<HeifDecodeEntry>(library->resolve(HeifDecodeName));
-        if (!loaded.decodes || !loaded.decode)
-            loaded = {};
+        loaded.library = new QLibrary(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/" TINTAVEL_HEIF_MODULE));
+        loaded.decodes =
+            reinterpret_cast<HeifDecodesEntry>(loaded.library->resolve(HeifDecodesName));
+        loaded.decode = reinterpret_cast<HeifDecodeEntry>(loaded.library->resolve(HeifDecodeName));
+        if (!loaded.decodes || !loaded.decode) {
+            loaded.decodes = nullptr;
+            loaded.decode = nullptr;
+        }
     });
     return loaded;
 }
