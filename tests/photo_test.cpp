@@ -816,6 +816,32 @@ private slots:
         window->close();
     }
 
+    // Tab on the photo selects an end, said with its place; the first reading, only
+    // selected while the list of readings has no focus, is its current one once it has.
+    void endsAndReadingsByTab()
+    {
+        TForm1 form(Shell{});
+        form.show();
+        QVERIFY(opens(form, made));
+        PhotoWindow* window = form.photoEntry().window();
+        QVERIFY(settled(*window));
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("PhotoReadings"));
+        QVERIFY(list->item(0)->isSelected());
+        window->view()->setFocus(Qt::TabFocusReason);
+        const auto* announcer = window->findChild<Announcer*>();
+        QTest::keyClick(window->view(), Qt::Key_Tab);
+        QCOMPARE(window->view()->selectedEnd(), std::optional<int>(0));
+        QVERIFY2(announcer->lastMessage().startsWith(QStringLiteral("Bout 1 : ")),
+                 qPrintable(announcer->lastMessage()));
+        QTest::keyClick(window->view(), Qt::Key_Tab);
+        QCOMPARE(window->view()->selectedEnd(), std::optional<int>(1));
+        QVERIFY2(announcer->lastMessage().startsWith(QStringLiteral("Bout 2 : ")),
+                 qPrintable(announcer->lastMessage()));
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(list->currentRow(), 0);
+        window->close();
+    }
+
     // Sure or not, in words, under the photo, pointed at on it, and said: where the first
     // reading's confidence is below what the reader measured to be sure, the band to check;
     // the reading taken into the main window keeps it there.

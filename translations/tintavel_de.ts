@@ -1498,6 +1498,12 @@ um seine Farbe zu wählen.</translation>
         <translation>Beste Lesart: %1</translation>
     </message>
     <message>
+        <location line="-2" />
+        <source>Bout %1 : %2, %3 ; les flèches le déplacent</source>
+        <extracomment>What screen readers are told as Tab selects one of the body's ends on the photo: %1 its number (1 or 2), %2 and %3 its place in the photo's pixels.</extracomment>
+        <translation>Ende %1: %2, %3; die Pfeiltasten verschieben es</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Ouverture de la photo…</source>
         <extracomment>The photo window's line, and what screen readers are told, while a photo takes long to open.</extracomment>

@@ -48,6 +48,31 @@ for app in pyatspi.Registry.getDesktop(0):
         continue
 PY
 }
+# Logs, for $2 seconds, each control of process $1 said to take the focus ("role<TAB>name" a
+# line) to file $3; prints "listening" once it listens.
+focus_events() {
+    /usr/bin/python3 - "$1" "$2" "$3" <<'PY' 2>/dev/null
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+pid, seconds, log = int(sys.argv[1]), int(sys.argv[2]), open(sys.argv[3], "w")
+
+def heard(event):
+    try:
+        if event.detail1 == 1 and event.host_application.get_process_id() == pid:
+            log.write(f"{event.source.getRoleName()}\t{event.source.name}\n")
+            log.flush()
+    except Exception:
+        pass
+
+pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+GLib.timeout_add_seconds(seconds, pyatspi.Registry.stop)
+print("listening", flush=True)
+pyatspi.Registry.start()
+PY
+}
 shot() { [ -z "${TINTAVEL_SHOTS:-}" ] || import -window root "$TINTAVEL_SHOTS/$1.png"; }
 
 while IFS=$'\t' read -r language open chooser band fixed; do
@@ -81,12 +106,19 @@ while IFS=$'\t' read -r language open chooser band fixed; do
     xdotool key space
     sleep 0.5
     shot "menu-$language"
+    # Screen readers are told of no other focus meanwhile (Qt's list of readings says it has
+    # the focus as its current reading changes, whether it has it or not).
+    coproc listener { focus_events "$pid" 8 "$scratch/focus-$language"; }
+    read -r -t 20 _ <&"${listener[0]}" || fail "$language: cannot listen to the focus"
     xdotool key Down Return
     mended() { controls_of "$pid" | grep -q $'\tnotification\t'"$fixed"; }
     WAIT=100 until_true mended ||
         fail "$language: nothing said of the band mended: $(controls_of "$pid" | grep notification)"
     # The focus stays on the band mended.
     [[ "$(focused "$pid")" == "$band"* ]] || fail "$language: the focus went to \"$(focused "$pid")\""
+    wait "$listener_PID" 2>/dev/null || true
+    ! grep -v $'^push button\t'"$band" "$scratch/focus-$language" | grep -v $'^menu item\t' | grep -q . ||
+        fail "$language: screen readers told of the focus on: $(tr '\n' '|' <"$scratch/focus-$language")"
     shot "mended-$language"
     kill "$pid"
     wait "$pid" 2>/dev/null || true

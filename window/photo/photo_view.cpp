@@ -497,14 +497,10 @@ void PhotoView::keyPressEvent(QKeyEvent* event)
 bool PhotoView::focusNextPrevChild(bool next)
 {
     if (ends_[0] && ends_[1]) {
-        if (next && selected_ != 1) {
-            selected_ = selected_ ? 1 : 0;
+        if ((next && selected_ != 1) || (!next && selected_ != 0)) {
+            selected_ = next ? (selected_ ? 1 : 0) : (selected_ ? 0 : 1);
             update();
-            return true;
-        }
-        if (!next && selected_ != 0) {
-            selected_ = selected_ ? 0 : 1;
-            update();
+            emit endSelected(*selected_, *ends_[static_cast<std::size_t>(*selected_)]);
             return true;
         }
         selected_.reset();

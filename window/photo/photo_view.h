@@ -72,6 +72,8 @@ signals:
     void clicked(QPointF place);
     // A click on a band's mark: that band (from the body's first end), to be mended.
     void bandClicked(int band);
+    // Tab selected an end (0 or 1), for the arrow keys to move.
+    void endSelected(int end, QPointF place);
     void zoomChanged(double zoom);
 
 protected:

@@ -12,6 +12,7 @@
 #include "photo_worker.h"
 #include "translatable.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -72,6 +73,9 @@ constexpr Marked HowToTake = TINTAVEL_TR(
     "Entrée ou un double-clic prend une lecture ; sur la photo, Entrée prend la première.");
 //: What screen readers are told once a photo is read: %1 the best reading.
 constexpr Marked BestReading = TINTAVEL_TR("Meilleure lecture : %1");
+//: What screen readers are told as Tab selects one of the body's ends on the photo: %1 its
+//: number (1 or 2), %2 and %3 its place in the photo's pixels.
+constexpr Marked EndChosen = TINTAVEL_TR("Bout %1 : %2, %3 ; les flèches le déplacent");
 //: The photo window's line, and what screen readers are told, while a photo takes long to
 //: open.
 constexpr Marked Opening = TINTAVEL_TR("Ouverture de la photo…");
@@ -132,6 +136,7 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     title->setObjectName(QStringLiteral("PhotoReadingsTitle"));
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("PhotoReadings"));
+    list_->installEventFilter(this);
     list_->setAccessibleName(translated(ReadingsName));
     list_->setWordWrap(true);
     list_->setMinimumWidth(320);
@@ -204,6 +209,11 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
             [this](int band) { bandList_->offerAt(static_cast<std::size_t>(band)); });
     connect(bandList_, &BandList::paintChosen, this, &PhotoWindow::mendBand);
     connect(bandList_, &BandList::countChosen, this, &PhotoWindow::fixBandCount);
+    connect(view_, &PhotoView::endSelected, this, [this](int end, QPointF place) {
+        const auto whole = [](double v) { return Text::number(std::to_string(std::lround(v))); };
+        announcer_->announce(shown(Text(
+            EndChosen, {Text::number(std::to_string(end + 1)), whole(place.x()), whole(place.y())})));
+    });
     connect(bandList_, &BandList::bandPointedAt, this, [this](std::optional<std::size_t> place) {
         view_->chooseBand(place ? std::optional<int>(int(*place)) : std::nullopt);
     });
@@ -214,7 +224,8 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(larger, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep, std::nullopt); });
     connect(smaller, &QPushButton::clicked, this, [this] { zoomBy(1 / ZoomStep, std::nullopt); });
     connect(whole, &QPushButton::clicked, this, &PhotoWindow::fit);
-    connect(takeButton_, &QPushButton::clicked, this, [this] { take(list_->currentRow()); });
+    connect(takeButton_, &QPushButton::clicked, this,
+            [this] { take(std::max(0, list_->currentRow())); });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { take(list_->row(item)); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -360,6 +371,18 @@ bool PhotoWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The list taking the focus makes its first reading current before screen readers are
+    // told the list has it, so that they never hear the reading: told again once they are.
+    if (watched == list_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, list_, [list = list_] {
+            if (!list->hasFocus() || list->count() == 0)
+                return;
+            if (list->currentRow() < 0)
+                list->setCurrentRow(0);
+            QAccessibleEvent focus(list, QAccessible::Focus);
+            focus.setChild(list->currentRow());
+            QAccessible::updateAccessibility(&focus);
+        });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -490,7 +513,13 @@ void PhotoWindow::showResult()
         auto* item = new QListWidgetItem(shown(photo::readingText(reading)), list_);
         item->setData(Qt::AccessibleTextRole, spoken(item->text()));
     }
-    list_->setCurrentRow(0);
+    // The first reading chosen. Qt's list tells screen readers that a current item changed
+    // has the focus, whether the list has it or not: where it has not, the first is only
+    // selected, and becomes current as the list takes the focus.
+    if (list_->hasFocus())
+        list_->setCurrentRow(0);
+    else
+        list_->item(0)->setSelected(true);
     takeButton_->setEnabled(true);
     status_->setText(translated(HowToTake));
 
