@@ -211,8 +211,8 @@ PhotoWindow::PhotoWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(bandList_, &BandList::countChosen, this, &PhotoWindow::fixBandCount);
     connect(view_, &PhotoView::endSelected, this, [this](int end, QPointF place) {
         const auto whole = [](double v) { return Text::number(std::to_string(std::lround(v))); };
-        announcer_->announce(shown(Text(
-            EndChosen, {Text::number(std::to_string(end + 1)), whole(place.x()), whole(place.y())})));
+        announcer_->announce(shown(Text(EndChosen, {Text::number(std::to_string(end + 1)),
+                                                    whole(place.x()), whole(place.y())})));
     });
     connect(bandList_, &BandList::bandPointedAt, this, [this](std::optional<std::size_t> place) {
         view_->chooseBand(place ? std::optional<int>(int(*place)) : std::nullopt);
