@@ -251,6 +251,24 @@ long peakResidentKilobytes()
 // shown is no larger than 4096 pixels, and is read at full size around the ends only.
 constexpr long WindowBoundKilobytes = 200 * 1024;
 
+// The photo at `path` opened, read and closed in a window in a process of its own (memoryRun
+// below): its peak resident memory within the window's bound (`what` names it in the log).
+void withinWindowBound(const QString& path, const char* what)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), path});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    const long peak = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
+    qInfo("%s opened, read and closed in a window: peak %ld MB", what, peak / 1024);
+    QVERIFY(peak > 0);
+#ifdef TINTAVEL_SANITIZED
+    qInfo("(the bound of %ld MB holds without the sanitizers)", WindowBoundKilobytes / 1024);
+#else
+    QVERIFY2(peak <= WindowBoundKilobytes, qPrintable(QString::number(peak / 1024)));
+#endif
+}
+
 } // namespace
 
 class PhotoTest : public QObject {
@@ -1130,18 +1148,7 @@ private slots:
         const QString path = at("IMG_0001.HEIC");
         QVERIFY(write(path, heic));
         phone = QImage();
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), path});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitCode(), 0);
-        const long peak = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
-        qInfo("a 12-megapixel HEIC opened, read and closed in a window: peak %ld MB", peak / 1024);
-        QVERIFY(peak > 0);
-#ifdef TINTAVEL_SANITIZED
-        qInfo("(the bound of %ld MB holds without the sanitizers)", WindowBoundKilobytes / 1024);
-#else
-        QVERIFY2(peak <= WindowBoundKilobytes, qPrintable(QString::number(peak / 1024)));
-#endif
+        withinWindowBound(path, "a 12-megapixel HEIC");
     }
 
     // The file chooser opens in the pictures' folder, then in the folder of the photo last
@@ -1228,18 +1235,7 @@ private slots:
         const QString path = at("large.jpg");
         QVERIFY(large.save(path, "JPEG", 90));
         large = QImage();
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), path});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitCode(), 0);
-        const long peak = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toLong();
-        qInfo("a 24-megapixel JPEG opened, read and closed in a window: peak %ld MB", peak / 1024);
-        QVERIFY(peak > 0);
-#ifdef TINTAVEL_SANITIZED
-        qInfo("(the bound of %ld MB holds without the sanitizers)", WindowBoundKilobytes / 1024);
-#else
-        QVERIFY2(peak <= WindowBoundKilobytes, qPrintable(QString::number(peak / 1024)));
-#endif
+        withinWindowBound(path, "a 24-megapixel JPEG");
     }
 };
 
